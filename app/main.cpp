@@ -1,0 +1,20 @@
+// Zifferon: builds magic squares of odd order and shows them with their sums.
+#include <QIcon>
+#include <cstdio>
+
+#include "app/DisplayCheck.h"
+#include "ui/Form1.h"
+#include "vcl/Application.h"
+
+int main(int argc, char* argv[]) {
+    if (const std::string missing = MissingDisplay(); !missing.empty()) {
+        std::fprintf(stderr, "zifferon: %s\n", missing.c_str());
+        return 1;
+    }
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->SetTitle("Zifferon");
+    QApplication::setWindowIcon(QIcon(":/ui/zifferon.png"));
+    Application->CreateForm(Form1);
+    return Application->Run();
+}

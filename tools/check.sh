@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zifferon twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer), checks the formatting and runs every test in both builds.
+# The last thing it prints is CTest's summary; any failure makes it fail.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+tools/setup.sh --sanitize
+
+echo "== formatting"
+git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
+    xargs -0 -r clang-format --dry-run --Werror
+
+jobs=$(nproc)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+echo "== tests, sanitized build"
+ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+echo "== tests"
+ctest --test-dir build --output-on-failure --parallel "$jobs"

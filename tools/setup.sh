@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine for Zifferon and builds it.
+#
+#   tools/setup.sh            install what is missing, configure and build into build/
+#   tools/setup.sh --sanitize also build build-sanitize/ with AddressSanitizer and UBSan
+#
+# Installing is idempotent: apt-get runs only when a package is missing, with sudo only when
+# the caller is not root. The build treats warnings as errors.
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+packages=(
+    g++ cmake make clang-format
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xdotool x11-utils fonts-liberation fonts-dejavu-core
+    desktop-file-utils dpkg-dev file time
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+
+build() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DZIFFERON_WERROR=ON "$@" >/dev/null
+    cmake --build "$folder" --parallel "$jobs"
+}
+
+build build
+if [ "${1:-}" = "--sanitize" ]; then
+    build build-sanitize -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCHMARKS=OFF
+fi

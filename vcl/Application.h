@@ -1,0 +1,62 @@
+// The application object: owns the Qt application, creates the main form from its form
+// description and runs the message loop until the main form is closed.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string_view>
+
+#include "vcl/Form.h"
+#include "vcl/FormLoader.h"
+#include "vcl/Types.h"
+
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+
+    // The application's name as the desktop shows it (task bar, window list).
+    String Title() const;
+    void SetTitle(const String& title);
+
+    // Creates a form of class T from its description (T::Description()), binds its components
+    // and handlers, runs its OnCreate and stores it in reference. The first form created is the
+    // main form. A description that cannot be read leaves reference empty; Run then reports the
+    // fault and fails.
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = nullptr;
+        if (!error_.isEmpty()) {
+            return;
+        }
+        auto form = std::make_unique<T>();
+        if (!Load(*form, T::Description())) {
+            return;
+        }
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+
+    // Shows the main form and handles messages until it is closed. Returns the exit status:
+    // 0, or 1 after a form description was refused (the message goes to standard error).
+    int Run();
+
+    TForm* MainForm() const { return mainForm_; }
+    const String& Error() const { return error_; }
+
+private:
+    bool Load(TForm& form, std::string_view description);
+    void Adopt(std::unique_ptr<TForm> form);
+
+    QApplication qt_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    String error_;
+};
+
+// The one application object, set while a TApplication exists.
+extern TApplication* Application;
