@@ -12,6 +12,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     TApplication application(argc, argv);
+    // The window's class (WM_CLASS "zifferon", "Zifferon") and desktop entry, by which a task
+    // bar groups the window under the program's menu entry.
+    QCoreApplication::setApplicationName("Zifferon");
+    QGuiApplication::setDesktopFileName("zifferon");
     Application->Initialize();
     Application->SetTitle("Zifferon");
     QApplication::setWindowIcon(QIcon(":/ui/zifferon.png"));

@@ -27,26 +27,16 @@ void TApplication::SetTitle(const String& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-bool TApplication::Load(TForm& form, std::string_view description) {
-    const std::optional<FormDescriptionError> error = LoadForm(form, description);
-    if (!error) {
-        return true;
-    }
-    error_ = String::fromStdString("form description of " +
-                                   std::string(form.metaObject()->className()) + ", " +
-                                   error->ToString());
-    return false;
+void TApplication::Refuse(const char* formClass, const FormDescriptionError& fault) {
+    error_ = String::fromStdString("form description of " + std::string(formClass) + ", " +
+                                   fault.ToString());
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
     if (mainForm_ == nullptr) {
         mainForm_ = form.get();
     }
-    TForm* created = form.get();
     forms_.push_back(std::move(form));
-    if (created->OnCreate) {
-        created->OnCreate();
-    }
 }
 
 int TApplication::Run() {

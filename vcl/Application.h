@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <memory>
-#include <string_view>
+#include <vector>
 
 #include "vcl/Form.h"
-#include "vcl/FormLoader.h"
+#include "vcl/CreateForm.h"
 #include "vcl/Types.h"
 
 class TApplication {
@@ -33,11 +33,12 @@ public:
         if (!error_.isEmpty()) {
             return;
         }
-        auto form = std::make_unique<T>();
-        if (!Load(*form, T::Description())) {
+        std::optional<FormDescriptionError> fault;
+        std::unique_ptr<T> form = CreateFormFromDescription(reference, fault);
+        if (!form) {
+            Refuse(T::staticMetaObject.className(), *fault);
             return;
         }
-        reference = form.get();
         Adopt(std::move(form));
     }
 
@@ -49,7 +50,7 @@ public:
     const String& Error() const { return error_; }
 
 private:
-    bool Load(TForm& form, std::string_view description);
+    void Refuse(const char* formClass, const FormDescriptionError& fault);
     void Adopt(std::unique_ptr<TForm> form);
 
     QApplication qt_;

@@ -39,6 +39,20 @@ std::string ByteForMessage(char c) {
     return std::string("byte ") + hex;
 }
 
+// The text itself if short; otherwise its first 40 bytes or so, cut between characters, and
+// "...".
+std::string Shortened(std::string_view text) {
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest) {
+        return std::string(text);
+    }
+    std::size_t shown = kLongest;
+    while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) {
+        --shown;  // a UTF-8 continuation byte
+    }
+    return std::string(text.substr(0, shown)) + "...";
+}
+
 // Reads the token starting at line[pos] and moves pos past it.
 class LineReader {
 public:
@@ -96,24 +110,21 @@ private:
         if (pos_ == digitsStart) {
             return Invalid("expected digits after " + ByteForMessage(line_[start]));
         }
+        const std::size_t digitsEnd = pos_;
         while (pos_ < line_.size() && IsIdentifierPart(line_[pos_])) {
             ++pos_;
         }
         const std::string_view written = line_.substr(start, pos_ - start);
-        if (!IsDigit(written.back())) {
+        if (pos_ != digitsEnd) {
             return Invalid("malformed number " + QuoteForMessage(written));
         }
         // from_chars takes a minus sign but no plus sign.
         const std::string_view digits = line_[start] == '+' ? written.substr(1) : written;
         std::int32_t value = 0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size()) {
-            std::string shown(written.substr(0, 40));
-            if (written.size() > shown.size()) {
-                shown += "...";
-            }
-            return Invalid("number " + shown + " does not fit in 32 bits");
+        // The digits were checked above, so the only possible failure is a value out of range.
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec !=
+            std::errc()) {
+            return Invalid("number " + Shortened(written) + " does not fit in 32 bits");
         }
         return FormToken{FormToken::Kind::Integer, std::string(written), value};
     }
@@ -167,13 +178,7 @@ std::vector<FormToken> TokenizeFormLine(std::string_view line) {
 }
 
 std::string QuoteForMessage(std::string_view text) {
-    constexpr std::size_t kLongest = 40;
-    std::string quoted = "\"";
-    quoted += text.substr(0, kLongest);
-    if (text.size() > kLongest) {
-        quoted += "...";
-    }
-    return quoted + "\"";
+    return "\"" + Shortened(text) + "\"";
 }
 
 std::string DescribeToken(const FormToken& token) {
@@ -183,7 +188,7 @@ std::string DescribeToken(const FormToken& token) {
         case FormToken::Kind::Symbol:
             return QuoteForMessage(token.text);
         case FormToken::Kind::String:
-            return "a string";
+            return "string " + QuoteForMessage(token.text);
         case FormToken::Kind::Invalid:
             return token.text;
         case FormToken::Kind::End:

@@ -29,8 +29,8 @@ struct FormToken {
 // At the first fault the list ends with an Invalid token, so faults are met in written order.
 std::vector<FormToken> TokenizeFormLine(std::string_view line);
 
-// `text` in double quotes for a message, shortened if very long.
+// `text` in double quotes for a message, cut short after 40 bytes.
 std::string QuoteForMessage(std::string_view text);
 
-// How a token reads in a message: "Caption", "12", a string, "=", the end of the line.
+// How a token reads in a message: "Caption", "12", string "Zifferon", "=", the end of the line.
 std::string DescribeToken(const FormToken& token);

@@ -80,15 +80,12 @@ private:
 
     Fault AfterRoot(const Tokens& tokens) const {
         const std::string rootName = QuoteForMessage(root_->name);
-        if (tokens[0].kind == FormToken::Kind::Invalid) {
-            return tokens[0].text;
-        }
         if (tokens.size() > 1 && tokens[0].kind == FormToken::Kind::Identifier &&
             tokens[1].IsSymbol(':')) {
             return "a description holds one root object, but object " +
                    QuoteForMessage(tokens[0].text) + " follows the end of " + rootName;
         }
-        return "unexpected " + DescribeToken(tokens[0]) + " after the end of object " + rootName;
+        return Unexpected(tokens[0], " after the end of object " + rootName);
     }
 
     // `}`
@@ -97,7 +94,7 @@ private:
             return std::string("unexpected \"}\": no object is open");
         }
         if (tokens.size() > 1) {
-            return "unexpected " + DescribeToken(tokens[1]) + " after \"}\"";
+            return Unexpected(tokens[1], " after \"}\"");
         }
         FormObject closed = std::move(open_.back().object);
         open_.pop_back();
@@ -120,8 +117,8 @@ private:
             return Expected("\"{\" after class name " + QuoteForMessage(className), At(tokens, 3));
         }
         if (tokens.size() > 4) {
-            return "unexpected " + DescribeToken(tokens[4]) +
-                   " after \"{\"; an object's contents begin on the next line";
+            return Unexpected(tokens[4],
+                              " after \"{\"; an object's contents begin on the next line");
         }
         if (static_cast<int>(open_.size()) >= kMaxFormNesting) {
             return "object " + QuoteForMessage(name) + " is nested deeper than " +
@@ -167,8 +164,8 @@ private:
             return fault;
         }
         if (next < tokens.size()) {
-            return "unexpected " + DescribeToken(tokens[next]) + " after the value of property " +
-                   QuoteForMessage(name);
+            return Unexpected(tokens[next],
+                              " after the value of property " + QuoteForMessage(name));
         }
         if (open_.empty()) {
             return "property " + QuoteForMessage(name) + " outside of any object";
@@ -257,6 +254,14 @@ private:
     static const FormToken& At(const Tokens& tokens, std::size_t i) {
         static const FormToken endOfLine{FormToken::Kind::End, "", 0};
         return i < tokens.size() ? tokens[i] : endOfLine;
+    }
+
+    // "unexpected <token><where>"; a token that is itself a fault reports that fault.
+    static std::string Unexpected(const FormToken& token, const std::string& where) {
+        if (token.kind == FormToken::Kind::Invalid) {
+            return token.text;
+        }
+        return "unexpected " + DescribeToken(token) + where;
     }
 
     // "expected <what>, found <token>"; a token that is itself a fault reports that fault.

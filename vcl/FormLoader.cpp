@@ -20,9 +20,8 @@ public:
     Fault Load(const FormObject& root) {
         const std::string formClass = form_.metaObject()->className();
         if (root.className != formClass) {
-            return FormDescriptionError{
-                root.line, "the description is of class " + root.className + ", the form is " +
-                               formClass};
+            return FormDescriptionError{root.line, "the description is of class " + root.className +
+                                                       ", the form is " + formClass};
         }
         form_.setObjectName(String::fromStdString(root.name));
         controls_[root.name] = &form_;
@@ -31,8 +30,7 @@ public:
         }
         vcl::PropertyContext context{form_, [this](const std::string& name) -> QWidget* {
                                          auto found = controls_.find(name);
-                                         return found == controls_.end() ? nullptr
-                                                                         : found->second;
+                                         return found == controls_.end() ? nullptr : found->second;
                                      }};
         if (Fault fault = ApplySettings(root, context)) {
             return fault;
@@ -56,8 +54,8 @@ private:
             }
             QWidget* control = vcl::CreateControl(child.className, &widget);
             if (control == nullptr) {
-                return FormDescriptionError{child.line, "unknown class " + child.className +
-                                                            " of " + child.name};
+                return FormDescriptionError{
+                    child.line, "unknown class " + child.className + " of " + child.name};
             }
             control->setObjectName(String::fromStdString(child.name));
             controls_[child.name] = control;
@@ -72,8 +70,7 @@ private:
     Fault ApplySettings(const FormObject& object, vcl::PropertyContext& context) {
         QWidget& widget = *controls_.at(object.name);
         for (const FormProperty& property : object.properties) {
-            if (std::optional<std::string> fault =
-                    vcl::ApplyProperty(widget, property, context)) {
+            if (std::optional<std::string> fault = vcl::ApplyProperty(widget, property, context)) {
                 return FormDescriptionError{property.line, object.name + ": " + *fault};
             }
         }
@@ -88,24 +85,23 @@ private:
     // Every control fills the form's component field of its name, and every field is filled.
     Fault BindComponents(const FormObject& root) {
         const std::string formClass = form_.metaObject()->className();
-        auto& slots = form_.ComponentSlots();
+        auto& declared = form_.ComponentSlots();
         for (const auto& [control, object] : objects_) {
-            auto slot = std::find_if(slots.begin(), slots.end(), [object](const auto& s) {
+            auto slot = std::find_if(declared.begin(), declared.end(), [object](const auto& s) {
                 return s.name == String::fromStdString(object->name);
             });
-            if (slot == slots.end()) {
-                return FormDescriptionError{object->line, formClass + " declares no component " +
-                                                              object->name};
+            if (slot == declared.end()) {
+                return FormDescriptionError{object->line,
+                                            formClass + " declares no component " + object->name};
             }
             if (!slot->bind(control)) {
-                return FormDescriptionError{object->line, formClass + " declares " +
-                                                              object->name + " as " +
-                                                              slot->className + ", not " +
+                return FormDescriptionError{object->line, formClass + " declares " + object->name +
+                                                              " as " + slot->className + ", not " +
                                                               object->className};
             }
             slot->bound = true;
         }
-        for (const auto& slot : slots) {
+        for (const auto& slot : declared) {
             if (!slot.bound) {
                 return FormDescriptionError{root.line, "component " + slot.name.toStdString() +
                                                            " of " + formClass +

@@ -292,10 +292,8 @@ struct ClassRules {
 // Classes are looked up by their exact name; a form's own class derives from TForm.
 const ClassRules* RulesOf(const QWidget& widget) {
     static const ClassRules classes[] = {
-        {"TPanel", kPanelRules, true},
-        {"TLabel", kLabelRules, true},
-        {"TButton", kButtonRules, true},
-        {"TSpinEdit", kSpinEditRules, true},
+        {"TPanel", kPanelRules, true},   {"TLabel", kLabelRules, true},
+        {"TButton", kButtonRules, true}, {"TSpinEdit", kSpinEditRules, true},
         {"TForm", kFormRules, false},
     };
     for (const ClassRules& rules : classes) {
@@ -332,8 +330,8 @@ std::optional<std::string> ApplyProperty(QWidget& target, const FormProperty& pr
         return "unknown property \"" + property.name + "\" of " + className;
     }
     if (property.value.kind != rule->kind) {
-        return property.name + " of " + className + " takes " + KindName(rule->kind) +
-               ", not " + KindName(property.value.kind);
+        return property.name + " of " + className + " takes " + KindName(rule->kind) + ", not " +
+               KindName(property.value.kind);
     }
     return rule->apply(target, property.value, context);
 }

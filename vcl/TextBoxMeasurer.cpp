@@ -85,8 +85,8 @@ bool TextBoxMeasurer::PairIsAdditive(Entry& entry, int first, int second) {
     PairState& state = entry.pairs[first * kFastCount + second];
     if (state == PairState::Unknown) {
         const QChar pair[2] = {QChar(kFirstFast + first), QChar(kFirstFast + second)};
-        const bool additive = Units(entry, QString(pair, 2)) ==
-                              CharUnits(entry, first) + CharUnits(entry, second);
+        const bool additive =
+            Units(entry, QString(pair, 2)) == CharUnits(entry, first) + CharUnits(entry, second);
         state = additive ? PairState::Additive : PairState::Shaped;
     }
     return state == PairState::Additive;

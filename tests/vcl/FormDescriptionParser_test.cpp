@@ -130,68 +130,68 @@ std::string Dump(const FormObject& root) {
 TEST(FormDescriptionParser, ReadsTheMainFormIntoItsTree) {
     const ParseResult result = ParseFormDescription(kMainForm);
     ASSERT_TRUE(result.Ok()) << result.Error().ToString();
-    EXPECT_EQ(Dump(result.Root()), R"(3 Form1 : TForm1
-4   Left = integer 192
-5   Top = integer 143
-6   Width = integer 296
-7   Height = integer 218
-8   Caption = string <Zifferon>
-9   Color = identifier clBtnFace
-10   Font.Charset = identifier DEFAULT_CHARSET
-11   Font.Color = identifier clWindowText
-12   Font.Height = integer -11
-13   Font.Name = string <MS Sans Serif>
-14   Font.Style = set []
-15   OldCreateOrder = boolean false
-16   OnCreate = identifier FormCreate
-17   PixelsPerInch = integer 96
-18   TextHeight = integer 13
-19   Panel1 : TPanel
-20     Left = integer 186
-21     Top = integer 0
-22     Width = integer 102
-23     Height = integer 191
-24     Align = identifier alRight
-25     TabOrder = integer 0
-27   Label1 : TLabel
-28     Left = integer 30
-29     Top = integer 22
-30     Width = integer 37
-31     Height = integer 13
-32     Caption = string <Reihen:>
-34   Label2 : TLabel
-35     Left = integer 29
-36     Top = integer 81
-37     Width = integer 44
-38     Height = integer 13
-39     Caption = string <Startzahl:>
-41   SpinEdit1 : TSpinEdit
-42     Left = integer 23
-43     Top = integer 44
-44     Width = integer 58
-45     Height = integer 22
-46     MinValue = integer 3
-47     MaxValue = integer 49
-48     Increment = integer 2
-49     Value = integer 3
-50     TabOrder = integer 0
-52   SpinEdit2 : TSpinEdit
-53     Left = integer 22
-54     Top = integer 98
-55     Width = integer 58
-56     Height = integer 22
-57     MinValue = integer 1
-58     MaxValue = integer 50
-59     Value = integer 1
-60     TabOrder = integer 1
-62   Button1 : TButton
-63     Left = integer 17
-64     Top = integer 135
-65     Width = integer 75
-66     Height = integer 25
-67     Caption = string <Erzeugen!>
-68     TabOrder = integer 2
-69     OnClick = identifier Button1Click
+    EXPECT_EQ(Dump(result.Root()), R"(  3 Form1 : TForm1
+  4   Left = integer 192
+  5   Top = integer 143
+  6   Width = integer 296
+  7   Height = integer 218
+  8   Caption = string <Zifferon>
+  9   Color = identifier clBtnFace
+ 10   Font.Charset = identifier DEFAULT_CHARSET
+ 11   Font.Color = identifier clWindowText
+ 12   Font.Height = integer -11
+ 13   Font.Name = string <MS Sans Serif>
+ 14   Font.Style = set []
+ 15   OldCreateOrder = boolean false
+ 16   OnCreate = identifier FormCreate
+ 17   PixelsPerInch = integer 96
+ 18   TextHeight = integer 13
+ 19   Panel1 : TPanel
+ 20     Left = integer 186
+ 21     Top = integer 0
+ 22     Width = integer 102
+ 23     Height = integer 191
+ 24     Align = identifier alRight
+ 25     TabOrder = integer 0
+ 27     Label1 : TLabel
+ 28       Left = integer 30
+ 29       Top = integer 22
+ 30       Width = integer 37
+ 31       Height = integer 13
+ 32       Caption = string <Reihen:>
+ 34     Label2 : TLabel
+ 35       Left = integer 29
+ 36       Top = integer 81
+ 37       Width = integer 44
+ 38       Height = integer 13
+ 39       Caption = string <Startzahl:>
+ 41     SpinEdit1 : TSpinEdit
+ 42       Left = integer 23
+ 43       Top = integer 44
+ 44       Width = integer 58
+ 45       Height = integer 22
+ 46       MinValue = integer 3
+ 47       MaxValue = integer 49
+ 48       Increment = integer 2
+ 49       Value = integer 3
+ 50       TabOrder = integer 0
+ 52     SpinEdit2 : TSpinEdit
+ 53       Left = integer 22
+ 54       Top = integer 98
+ 55       Width = integer 58
+ 56       Height = integer 22
+ 57       MinValue = integer 1
+ 58       MaxValue = integer 50
+ 59       Value = integer 1
+ 60       TabOrder = integer 1
+ 62     Button1 : TButton
+ 63       Left = integer 17
+ 64       Top = integer 135
+ 65       Width = integer 75
+ 66       Height = integer 25
+ 67       Caption = string <Erzeugen!>
+ 68       TabOrder = integer 2
+ 69       OnClick = identifier Button1Click
 )");
     const FormObject* panel = result.Root().FindChild("Panel1");
     ASSERT_NE(panel, nullptr);
@@ -223,10 +223,7 @@ TEST(FormDescriptionParser, ReadsEachKindOfValue) {
         {R"(V = "")", "string <>"},
         {R"(V = "a # b" # a comment)", "string <a # b>"},
         {R"(V = "say \"hi\" \\ \n.")", "string <say \"hi\" \\ \n.>"},
-        {"V = \"Gr\xC3\xB6\xC3\x9F"
-         "e \xE2\x9C\x93\"",
-         "string <Gr\xC3\xB6\xC3\x9F"
-         "e \xE2\x9C\x93>"},
+        {"V = \"Größe ✓\"", "string <Größe ✓>"},
         {"V = True", "boolean true"},
         {"V = False", "boolean false"},
         {"V = true", "identifier true"},
@@ -283,6 +280,7 @@ TEST(FormDescriptionParser, ReportsTheLineAndTheFault) {
         {"A : B {\n  X = 2147483648\n}", 2, "number 2147483648 does not fit in 32 bits"},
         {"A : B {\n  X = -2147483649\n}", 2, "number -2147483649 does not fit in 32 bits"},
         {"A : B {\n  X = 12px\n}", 2, R"(malformed number "12px")"},
+        {"A : B {\n  X = 1e3\n}", 2, R"(malformed number "1e3")"},
         {"A : B {\n  X = - 1\n}", 2, R"(expected digits after "-")"},
         {"A : B {\n  X = \"abc\n}", 2, "unterminated string"},
         {"A : B {\n  X = \"abc\\\n}", 2, "unterminated string"},
@@ -294,9 +292,12 @@ TEST(FormDescriptionParser, ReportsTheLineAndTheFault) {
         {"A : B {\n  S = [a\n}", 2, R"(expected "," or "]" in the set of property "S")"},
         {"A : B {\n  S = [1]\n}", 2, R"(expected a name or "]" in the set of property "S")"},
         {"A : B {\n  S = [a, b, a]\n}", 2, R"("a" appears twice in the set of property "S")"},
-        // A fault inside a token is reported before what follows it on the line.
-        {"A : B {\n  X = \"abc\" = \"\n}", 2, "unterminated string"},
+        // A fault inside a token is reported as itself, wherever it stands.
         {"A : B {\n  X = @ \"\n}", 2, R"(unexpected character "@")"},
+        {"A : B {\n  X = 1 \"\n}", 2, "unterminated string"},
+        {"A : B { \"\n}", 1, "unterminated string"},
+        {"A : B {\n} \x7F\n", 2, "unexpected byte 0x7F"},
+        {"A : B {\n}\n@", 3, R"(unexpected character "@")"},
     };
     for (const auto& c : cases) {
         const ParseResult result = ParseFormDescription(c.text);

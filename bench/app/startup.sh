@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The program's start-up time and peak memory on an X server (Xvfb), each against a bare Qt 6
+# window of the same size measured in the same run. Needs a build in build/ (tools/setup.sh).
+#   bench/app/startup.sh [RUNS]     (default 15 runs of each, medians reported)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+runs=${1:-15}
+timer=build/bench/app/bench_StartupTimer
+
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM
+
+scratch=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Prints the median start-up time in ms and the median peak resident memory in kB of a program.
+measure() {
+    local program=$1
+    : >"$scratch/ms"
+    : >"$scratch/kb"
+    "$timer" "$program" >/dev/null  # once to warm the caches
+    for _ in $(seq "$runs"); do
+        /usr/bin/time -f '%M' -o "$scratch/peak" "$timer" "$program" >>"$scratch/ms"
+        cat "$scratch/peak" >>"$scratch/kb"
+    done
+    echo "$(median <"$scratch/ms") $(median <"$scratch/kb")"
+}
+
+read -r bare_ms bare_kb < <(measure build/bench/app/bench_BareWindow)
+read -r app_ms app_kb < <(measure build/app/zifferon)
+awk -v am="$app_ms" -v bm="$bare_ms" -v ak="$app_kb" -v bk="$bare_kb" -v runs="$runs" 'BEGIN {
+    printf "start to window shown (median of %d): zifferon %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", runs, am, bm, am / bm
+    printf "peak memory (median of %d): zifferon %.1f MB, bare Qt window %.1f MB, difference %.1f MB\n", runs, ak / 1024, bk / 1024, (ak - bk) / 1024
+}'

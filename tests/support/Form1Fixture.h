@@ -1,0 +1,53 @@
+// A main window built from its real description and shown on the test platform, with access to
+// its square state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "ui/Form1.h"
+#include "vcl/CreateForm.h"
+
+// Reaches the window's private square state and operations.
+class TForm1Access {
+public:
+    static int Rows(const TForm1& form) { return form.Rows; }
+    static int StartNumber(const TForm1& form) { return form.StartNumber; }
+    static int Cell(const TForm1& form, int row, int column) { return form.Cells(row, column); }
+    static void Build(TForm1& form, int rows, int startNumber) {
+        form.Rows = rows;
+        form.StartNumber = startNumber;
+        form.BuildSquare();
+    }
+    static void Draw(TForm1& form) { form.DrawSquare(); }
+};
+
+class Form1Fixture : public testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<FormDescriptionError> fault;
+        form_ = CreateFormFromDescription(Form1, fault);
+        ASSERT_TRUE(form_) << fault->ToString();
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void TearDown() override {
+        form_.reset();
+        Form1 = nullptr;
+    }
+
+    TForm1& form() { return *form_; }
+
+    // What the window shows now, after pending updates.
+    QImage Shot() {
+        QApplication::processEvents();
+        return form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TForm1> form_;
+};

@@ -1,0 +1,156 @@
+// The Generate command driven through the window's controls, as a user would.
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/Form1Fixture.h"
+
+namespace {
+
+class Generate : public Form1Fixture {
+protected:
+    // Replaces the text of a field as a user does: click into it, select all, type.
+    void TypeInto(TSpinEdit* field, const QString& text) {
+        QTest::mouseClick(field->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(field, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(field, text);
+        }
+    }
+    void ClickGenerate() {
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // The table's far edge: where the right and bottom lines stand for order n.
+    static int Edge(int n) { return (n + 15) * (n + 2) - (n + 15) / 4; }
+    // The bounds of the drawn table of order n, start number s = 1 .. 50 (sums never reach
+    // past the far edge by more than their own width).
+    void ExpectSquareDrawn(int n) {
+        EXPECT_EQ(TForm1Access::Rows(form()), n);
+        const QRect bounds = form().Picture().Bounds();
+        const int a = n + 15;
+        EXPECT_EQ(bounds.left(), a - a / 4);
+        EXPECT_EQ(bounds.top(), a - a / 4);
+        EXPECT_GE(bounds.right(), Edge(n) - 1);
+        EXPECT_LE(bounds.bottom(), Edge(n));
+    }
+};
+
+TEST_F(Generate, StartsWithTheInitialFieldsAndNothingDrawn) {
+    EXPECT_EQ(form().SpinEdit1->Text(), "3");
+    EXPECT_EQ(form().SpinEdit2->Text(), "1");
+    EXPECT_EQ(TForm1Access::Rows(form()), 3);
+    EXPECT_EQ(TForm1Access::StartNumber(form()), 1);
+    EXPECT_TRUE(form().Picture().IsEmpty());
+    const QImage shot = Shot();
+    const QRgb background = shot.pixel(1, 1);
+    for (int y = 0; y < form().ClientHeight(); y += 3) {
+        for (int x = 0; x < 186; x += 3) {
+            ASSERT_EQ(shot.pixel(x, y), background) << x << "," << y;
+        }
+    }
+}
+
+struct FieldCase {
+    const char* rowsTyped;
+    const char* startTyped;
+    const char* rowsShown;  // after Generate
+    const char* startShown;
+    int rows;
+    int startNumber;
+};
+
+class GenerateFromFields : public Generate, public testing::WithParamInterface<FieldCase> {};
+
+TEST_P(GenerateFromFields, ShowsAndBuildsTheUsedOrder) {
+    const FieldCase& c = GetParam();
+    TypeInto(form().SpinEdit1, c.rowsTyped);
+    TypeInto(form().SpinEdit2, c.startTyped);
+    ClickGenerate();
+    EXPECT_EQ(form().SpinEdit1->Text(), c.rowsShown);
+    EXPECT_EQ(form().SpinEdit2->Text(), c.startShown);
+    EXPECT_EQ(TForm1Access::StartNumber(form()), c.startNumber);
+    ExpectSquareDrawn(c.rows);
+    // The first number stands in the top row's middle column.
+    EXPECT_EQ(TForm1Access::Cell(form(), 1, c.rows / 2 + 1), c.startNumber);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GenerateFromFields,
+    testing::Values(FieldCase{"4", "1", "3", "1", 3, 1},        // even: lowered in the field
+                    FieldCase{"50", "1", "49", "1", 49, 1},     // above the bound: clamped
+                    FieldCase{"abc", "1", "abc", "1", 3, 1},    // no number: kept, reads 3
+                    FieldCase{"8", "0", "7", "1", 7, 1},        // start below the bound
+                    FieldCase{"25", "77", "25", "50", 25, 50},  // start above the bound
+                    FieldCase{"", "", "", "", 3, 1}));          // empty fields read their minimum
+
+TEST_F(Generate, FieldBeingEditedIsClampedWhenItLosesTheFocus) {
+    TypeInto(form().SpinEdit2, "0");
+    EXPECT_EQ(form().SpinEdit2->Text(), "0");
+    QTest::keyClick(form().SpinEdit2, Qt::Key_Tab);
+    EXPECT_EQ(form().SpinEdit2->Text(), "1");
+    EXPECT_TRUE(form().Button1->hasFocus());
+}
+
+TEST_F(Generate, UpStepsThroughTheOddOrdersAndStopsAtTheBound) {
+    form().SpinEdit1->setFocus();
+    QString seen;
+    for (int i = 0; i < 26; ++i) {
+        QTest::keyClick(form().SpinEdit1, Qt::Key_Up);
+        seen += form().SpinEdit1->Text() + " ";
+    }
+    EXPECT_EQ(seen,
+              "5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 49 49 49 ");
+}
+
+TEST_F(Generate, AnEvenOrderSteppedByHandIsLoweredByGenerate) {
+    TypeInto(form().SpinEdit1, "4");
+    QTest::keyClick(form().SpinEdit1, Qt::Key_Up);
+    EXPECT_EQ(form().SpinEdit1->Text(), "6");
+    ClickGenerate();
+    EXPECT_EQ(form().SpinEdit1->Text(), "5");
+    ExpectSquareDrawn(5);
+}
+
+TEST_F(Generate, PressingTwiceErasesAndDrawsTheSamePicture) {
+    TypeInto(form().SpinEdit1, "5");
+    TypeInto(form().SpinEdit2, "7");
+    ClickGenerate();
+    const QImage first = Shot();
+    ClickGenerate();
+    EXPECT_EQ(Shot(), first);
+    // A smaller square afterwards leaves nothing of the larger one on the window.
+    TypeInto(form().SpinEdit1, "3");
+    ClickGenerate();
+    const QImage smaller = Shot();
+    EXPECT_EQ(smaller.pixel(Edge(5) - 2, Edge(5) - 2), smaller.pixel(1, 1));
+}
+
+TEST_F(Generate, TheKeyboardAloneDoesEverything) {
+    form().SpinEdit1->setFocus();
+    QTest::keyClick(form().SpinEdit1, Qt::Key_Up);  // 5
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form().SpinEdit2->hasFocus());
+    QTest::keyClick(form().SpinEdit2, Qt::Key_Up);  // 2
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(form().Button1->hasFocus());
+    QTest::keyClick(form().Button1, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(TForm1Access::Rows(form()), 5);
+    EXPECT_EQ(TForm1Access::StartNumber(form()), 2);
+    EXPECT_FALSE(form().Picture().IsEmpty());
+    // Tab from the button wraps to the rows field.
+    QTest::keyClick(form().Button1, Qt::Key_Tab);
+    EXPECT_TRUE(form().SpinEdit1->hasFocus());
+}
+
+TEST_F(Generate, FieldsAreNamedByTheirLabels) {
+    EXPECT_EQ(form().SpinEdit1->accessibleName(), "Reihen:");
+    EXPECT_EQ(form().SpinEdit2->accessibleName(), "Startzahl:");
+    EXPECT_EQ(form().Button1->text(), "Erzeugen!");
+    EXPECT_FALSE(form().Button1->isDefault());
+    EXPECT_EQ(form().windowTitle(), "Zifferon");
+}
+
+}  // namespace

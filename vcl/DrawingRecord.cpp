@@ -1,0 +1,203 @@
+#include "vcl/DrawingRecord.h"
+
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+// Fonts are kept for the next picture, which usually uses the same ones; a record that has
+// seen many starts afresh when it is cleared.
+constexpr std::size_t kFontsKeptOverClear = 16;
+
+// The union of two boxes, where an empty box adds nothing.
+QRect Unite(const QRect& a, const QRect& b) {
+    if (a.isEmpty()) {
+        return b.isEmpty() ? QRect() : b;
+    }
+    return b.isEmpty() ? a : a | b;
+}
+
+// The pixels an axis-aligned line covers along its run: from `from` towards `to`, without `to`.
+// Returns the first and last covered coordinate.
+std::pair<int, int> Run(int from, int to) {
+    return to > from ? std::pair{from, to - 1} : std::pair{to + 1, from};
+}
+
+// The pixel box of an axis-aligned line of the given width.
+QRect AxisAlignedBox(QPoint from, QPoint to, int width) {
+    const int across = -(width / 2);
+    if (from.y() == to.y()) {
+        const auto [left, right] = Run(from.x(), to.x());
+        return QRect(QPoint(left, from.y() + across), QPoint(right, from.y() + across + width - 1));
+    }
+    const auto [top, bottom] = Run(from.y(), to.y());
+    return QRect(QPoint(from.x() + across, top), QPoint(from.x() + across + width - 1, bottom));
+}
+
+// The outline of a line of that width through the centres of its end pixels, with flat ends.
+QPainterPath SlantedOutline(QPoint from, QPoint to, int width) {
+    const QPointF toCentre(0.5, 0.5);
+    QPainterPath centreLine(QPointF(from) + toCentre);
+    centreLine.lineTo(QPointF(to) + toCentre);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::FlatCap);
+    return stroker.createStroke(centreLine);
+}
+
+}  // namespace
+
+void DrawingRecord::Clear() {
+    ops_.clear();
+    slantedLines_.clear();
+    texts_.clear();
+    styles_.clear();
+    lastStyle_ = -1;
+    if (measurer_.FontCount() > kFontsKeptOverClear) {
+        measurer_.Reset();
+    }
+    lineBounds_ = QRect();
+    textBounds_ = QRect();
+    boundedOps_ = 0;
+    Changed();
+}
+
+void DrawingRecord::AddLine(QPoint from, QPoint to, int width) {
+    width = std::max(width, 1);
+    if (from != to) {
+        QRect box;
+        if (from.x() == to.x() || from.y() == to.y()) {
+            box = AxisAlignedBox(from, to, width);
+            ops_.push_back({box, Kind::Rectangle, true, 0});
+        } else {
+            QPainterPath outline = SlantedOutline(from, to, width);
+            box = outline.boundingRect().toAlignedRect();
+            ops_.push_back({box, Kind::SlantedLine, true, static_cast<int>(slantedLines_.size())});
+            slantedLines_.push_back(std::move(outline));
+        }
+        lineBounds_ = Unite(lineBounds_, box);
+    }
+    Changed();
+}
+
+void DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
+                            QColor background) {
+    if (!text.isEmpty()) {
+        const int style = StyleIndex(font, textColor, background);
+        const int height = measurer_.Height(styles_[style].font);
+        ops_.push_back({QRect(topLeft.x(), topLeft.y(), 0, height), Kind::Text, false,
+                        static_cast<int>(texts_.size())});
+        texts_.push_back({text, style});
+    }
+    Changed();
+}
+
+QRect DrawingRecord::Bounds() const {
+    for (; boundedOps_ < ops_.size(); ++boundedOps_) {
+        Op& op = ops_[boundedOps_];
+        if (op.kind == Kind::Text) {
+            textBounds_ = Unite(textBounds_, MeasuredBox(op));
+        }
+    }
+    return Unite(lineBounds_, textBounds_);
+}
+
+void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
+    if (ops_.empty() || clip.isEmpty()) {
+        return;
+    }
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
+    int painterFont = -1;
+    for (Op& op : ops_) {
+        switch (op.kind) {
+            case Kind::Rectangle:
+                if (op.box.intersects(clip)) {
+                    painter.fillRect(op.box & clip, Qt::black);
+                }
+                break;
+            case Kind::SlantedLine:
+                if (op.box.intersects(clip)) {
+                    painter.fillPath(slantedLines_[op.index], Qt::black);
+                }
+                break;
+            case Kind::Text: {
+                // The height is known without measuring, and a text starts at its left edge, so
+                // most texts outside the clip are passed over unmeasured.
+                const QRect& unmeasured = op.box;
+                if (unmeasured.top() > clip.bottom() || unmeasured.bottom() < clip.top() ||
+                    unmeasured.left() > clip.right()) {
+                    break;
+                }
+                const QRect& box = MeasuredBox(op);
+                if (!box.intersects(clip)) {
+                    break;
+                }
+                const TextItem& item = texts_[op.index];
+                if (item.style != penStyle) {
+                    const TextStyle& style = styles_[item.style];
+                    if (style.font != painterFont) {
+                        painter.setFont(measurer_.Font(style.font));
+                        painterFont = style.font;
+                    }
+                    painter.setPen(style.text);
+                    penStyle = item.style;
+                }
+                PaintText(painter, box, item);
+                break;
+            }
+        }
+    }
+    painter.restore();
+}
+
+void DrawingRecord::PaintText(QPainter& painter, const QRect& box, const TextItem& item) const {
+    const TextStyle& style = styles_[item.style];
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.fillRect(box, style.background);
+    painter.drawText(box.left(), box.top() + measurer_.Ascent(style.font), item.text);
+    painter.restore();
+}
+
+void DrawingRecord::Changed() const {
+    if (OnChanged) {
+        OnChanged();
+    }
+}
+
+int DrawingRecord::StyleIndex(const QFont& font, QColor textColor, QColor background) {
+    const int fontIndex = measurer_.FontIndex(font);
+    const auto matches = [&](const TextStyle& style) {
+        return style.font == fontIndex && style.text == textColor && style.background == background;
+    };
+    if (lastStyle_ >= 0 && matches(styles_[lastStyle_])) {
+        return lastStyle_;
+    }
+    const auto found = std::find_if(styles_.begin(), styles_.end(), matches);
+    if (found != styles_.end()) {
+        lastStyle_ = static_cast<int>(found - styles_.begin());
+    } else {
+        styles_.push_back({fontIndex, textColor, background});
+        lastStyle_ = static_cast<int>(styles_.size() - 1);
+    }
+    return lastStyle_;
+}
+
+const QRect& DrawingRecord::MeasuredBox(Op& op) const {
+    if (!op.measured) {
+        const TextItem& item = texts_[op.index];
+        const int advance = measurer_.Advance(styles_[item.style].font, item.text);
+        op.box.setWidth(std::max(advance, 0));
+        op.measured = true;
+    }
+    return op.box;
+}
+
+}  // namespace vcl

@@ -1,0 +1,104 @@
+// A picture kept as the list of drawing operations that made it, so that any part of it can be
+// painted again at any time, on every paint of a window, without a raster of the whole picture.
+//
+// Pixels, in record coordinates (integers, x to the right, y downwards):
+// - A line of width 1 from (x1, y) to (x2, y) covers row y from x1 up to but not including x2:
+//   x1 .. x2 - 1 when x2 > x1, x2 + 1 .. x1 when x2 < x1. The end point is left out, as the
+//   classic raster API does. A vertical line covers its column from y1 towards y2 likewise.
+//   A line from a point to itself covers nothing.
+// - A line of width w covers w pixels across: rows y - w/2 .. y - w/2 + w - 1 for a horizontal
+//   line (width 2: y - 1 and y), columns x - w/2 .. x - w/2 + w - 1 for a vertical one, over the
+//   same span along the line as width 1. A width below 1 counts as 1.
+// - Only these axis-aligned lines are defined exactly; they are painted as filled rectangles.
+//   Any other line is painted as QPainter's aliased fill of the outline of a line of its width
+//   through the centres of its end pixels, with flat ends; its box is the outline's box. (An
+//   outline is filled the same way whatever the clip, unlike QPainter::drawLine, whose pixels
+//   shift when the clip cuts the line.)
+// - A text's box is (x, y, QFontMetrics(font).horizontalAdvance(text),
+//   QFontMetrics(font).height()), with (x, y) its top left corner. Replay fills the box with the
+//   background colour and draws the glyphs in the text colour on the baseline y + ascent,
+//   clipped to the box: a text paints exactly its box.
+// Lines are solid black. Operations are painted in recorded order, later ones over earlier ones.
+// Operations that cover nothing (a line from a point to itself, an empty text) are not kept.
+//
+// Recording is cheap: a text is measured only when its box is first needed (by Bounds, or by a
+// Replay whose clip it might meet), and then by the fast exact measurement of TextBoxMeasurer.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "vcl/TextBoxMeasurer.h"
+#include "vcl/Types.h"
+
+class QPainter;
+
+namespace vcl {
+
+class DrawingRecord {
+public:
+    void Clear();
+    bool IsEmpty() const { return ops_.empty(); }
+
+    // A solid black line of the given width, with the pixels defined above.
+    void AddLine(QPoint from, QPoint to, int width);
+    // A text with the top left corner of its box at topLeft, on an opaque background.
+    void AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
+                 QColor background);
+
+    // The union of the pixel boxes of everything recorded; an empty QRect when nothing is.
+    // Repeated calls only look at what was added since the last one.
+    QRect Bounds() const;
+
+    // Paints, in recorded order, what meets clip (record coordinates) and nothing outside it.
+    // The caller has already translated the painter, for instance by the scroll position.
+    void Replay(QPainter& painter, const QRect& clip) const;
+
+    // Called after every Add* and Clear. It must be cheap: recording a picture calls it once
+    // per operation.
+    std::function<void()> OnChanged;
+
+private:
+    enum class Kind : std::uint8_t { Rectangle, SlantedLine, Text };
+    // One operation in recorded order. A rectangle is a whole axis-aligned line; the others
+    // keep their details in a side table at index. A text's box width is filled in when the
+    // text is first measured.
+    struct Op {
+        QRect box;
+        Kind kind;
+        bool measured;
+        int index;
+    };
+    struct TextItem {
+        String text;
+        int style;
+    };
+    struct TextStyle {
+        int font;  // index in measurer_
+        QColor text;
+        QColor background;
+    };
+
+    void Changed() const;
+    int StyleIndex(const QFont& font, QColor textColor, QColor background);
+    const QRect& MeasuredBox(Op& op) const;
+    void PaintText(QPainter& painter, const QRect& box, const TextItem& item) const;
+
+    mutable std::vector<Op> ops_;
+    std::vector<QPainterPath> slantedLines_;  // outlines to fill
+    std::vector<TextItem> texts_;
+    std::vector<TextStyle> styles_;
+    int lastStyle_ = -1;
+    mutable TextBoxMeasurer measurer_;
+    QRect lineBounds_;
+    mutable QRect textBounds_;
+    mutable std::size_t boundedOps_ = 0;  // ops before this index are in textBounds_
+};
+
+}  // namespace vcl
