@@ -34,10 +34,10 @@ public:
 
 private:
     // The square state, held by the window for its whole life.
+    using MagicSquare::BuildSquare;
+    using MagicSquare::Cells;
     using MagicSquare::Rows;
     using MagicSquare::StartNumber;
-    using MagicSquare::Cells;
-    using MagicSquare::BuildSquare;
 
     // Draws the built square as a table with its row, column and diagonal sums.
     void DrawSquare();

@@ -5,7 +5,10 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : qt_(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) {
+    if (QCoreApplication::instance() == nullptr) {
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
     Application = this;
 }
 

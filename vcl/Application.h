@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/Form.h"
 #include "vcl/CreateForm.h"
+#include "vcl/Form.h"
 #include "vcl/Types.h"
 
 class TApplication {
 public:
+    // Starts the Qt application, unless the process already runs one (as a test does).
     TApplication(int& argc, char** argv);
     ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -53,7 +54,7 @@ private:
     void Refuse(const char* formClass, const FormDescriptionError& fault);
     void Adopt(std::unique_ptr<TForm> form);
 
-    QApplication qt_;
+    std::unique_ptr<QApplication> qt_;  // unless the process already has one
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     String error_;

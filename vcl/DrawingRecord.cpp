@@ -96,6 +96,19 @@ void DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& fon
     Changed();
 }
 
+std::vector<DrawingRecord::Entry> DrawingRecord::Entries() const {
+    std::vector<Entry> entries;
+    entries.reserve(ops_.size());
+    for (Op& op : ops_) {
+        if (op.kind == Kind::Text) {
+            entries.push_back({true, MeasuredBox(op), texts_[op.index].text});
+        } else {
+            entries.push_back({false, op.box, String()});
+        }
+    }
+    return entries;
+}
+
 QRect DrawingRecord::Bounds() const {
     for (; boundedOps_ < ops_.size(); ++boundedOps_) {
         Op& op = ops_[boundedOps_];

@@ -60,6 +60,15 @@ public:
     // The caller has already translated the painter, for instance by the scroll position.
     void Replay(QPainter& painter, const QRect& clip) const;
 
+    // What the record holds, in recorded order: each operation's pixel box and, for a text, the
+    // text (its box's top left corner is its anchor). For looking at a picture, not for painting.
+    struct Entry {
+        bool isText;
+        QRect box;
+        String text;
+    };
+    std::vector<Entry> Entries() const;
+
     // Called after every Add* and Clear. It must be cheap: recording a picture calls it once
     // per operation.
     std::function<void()> OnChanged;

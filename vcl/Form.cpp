@@ -105,9 +105,10 @@ void TForm::ApplyPalette() {
 }
 
 void TForm::Repaint() {
+    // The scroll range follows once the next picture is drawn, so that redrawing a picture of
+    // the same size keeps the scroll bars and the scroll position as they are.
     record_.Clear();
-    pictureView_->RepaintNow();
-    repaint();
+    pictureView_->viewport()->repaint();
 }
 
 const std::function<void()>* TForm::FindHandler(const String& name) const {

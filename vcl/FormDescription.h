@@ -36,7 +36,8 @@
 //     set         [] or identifiers in brackets, separated by commas: [fsBold, fsItalic]
 // - A description holds exactly one root object and nothing after it but blank lines and
 //   comments. A property is set at most once in its object; object names are unique in the
-//   whole tree; objects nest at most kMaxFormNesting levels deep (the root is level 1).
+//   whole tree; objects nest at most kMaxFormNesting levels deep (the root is level 1; the
+//   limit is in vcl/FormDescriptionParser.h).
 #pragma once
 
 #include <cstdint>

@@ -28,14 +28,14 @@ public:
         if (Fault fault = CreateChildren(root, form_)) {
             return fault;
         }
+        if (Fault fault = BindComponents(root)) {
+            return fault;
+        }
         vcl::PropertyContext context{form_, [this](const std::string& name) -> QWidget* {
                                          auto found = controls_.find(name);
                                          return found == controls_.end() ? nullptr : found->second;
                                      }};
         if (Fault fault = ApplySettings(root, context)) {
-            return fault;
-        }
-        if (Fault fault = BindComponents(root)) {
             return fault;
         }
         form_.ArrangeControls();

@@ -34,12 +34,6 @@ void PictureView::PictureChanged() {
         Qt::QueuedConnection);
 }
 
-void PictureView::RepaintNow() {
-    changePending_ = false;
-    UpdateScrollRange();
-    viewport()->repaint();
-}
-
 QPoint PictureView::ScrollOffset() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }

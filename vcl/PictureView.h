@@ -17,9 +17,6 @@ public:
 
     // The picture has changed: adjust the scroll range and schedule a repaint.
     void PictureChanged();
-    // Paints what is exposed now, without waiting for the event loop.
-    void RepaintNow();
-
     QPoint ScrollOffset() const;
 
 protected:

@@ -10,10 +10,12 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <string_view>
 
 #include "vcl/Canvas.h"
 #include "vcl/Colors.h"
 #include "vcl/DrawingRecord.h"
+#include "vcl/Form.h"
 #include "vcl/IntToStr.h"
 
 namespace {
@@ -205,6 +207,22 @@ void BM_RecordMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Shows a form of the designed size holding the picture (or none), paints it and ends: run
+// under `/usr/bin/time -v` for the peak memory that holding the picture costs.
+int HoldPicture(bool full) {
+    TForm form;
+    form.SetClientWidth(288);
+    form.SetClientHeight(191);
+    if (full) {
+        DrawTable(*form.Canvas);
+    }
+    form.show();
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+    }
+    return form.Picture().IsEmpty() == full ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,6 +230,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--hold-picture") {
+        return HoldPicture(std::string_view(argv[2]) == "full");
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -3,6 +3,9 @@
 // the 3 x 3 table pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -10,49 +13,40 @@
 #include <QScreen>
 #include <QThread>
 #include <csignal>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 pid_t xvfb = -1;
 
-// A display number with neither a socket nor a lock file: no server runs there.
-int FreeDisplay() {
-    for (int display = 90; display < 400; ++display) {
-        const std::string n = std::to_string(display);
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + n) &&
-            !std::filesystem::exists("/tmp/.X" + n + "-lock")) {
-            return display;
-        }
+// Starts Xvfb on a display number it picks itself (so that tests running side by side never
+// meet on one display) and points DISPLAY at it.
+bool StartXvfb() {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        return false;
     }
-    return -1;
-}
-
-bool StartXvfb(int display) {
-    const std::string name = ":" + std::to_string(display);
     xvfb = fork();
     if (xvfb == 0) {
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 200; ++i) {
-        if (std::filesystem::exists(socket)) {
-            setenv("DISPLAY", name.c_str(), 1);
-            return true;
-        }
-        if (waitpid(xvfb, nullptr, WNOHANG) == xvfb) {
-            return false;
-        }
-        QThread::msleep(50);
+    close(pipeFds[1]);
+    std::string display;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+        display += c;
     }
-    return false;
+    close(pipeFds[0]);
+    if (display.empty()) {
+        return false;
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    return true;
 }
 
 void StopXvfb() {
@@ -82,6 +76,33 @@ protected:
         }
     }
 
+    // Starts the program and waits for its window; notes where its client area lies.
+    void Start() {
+        program_.setProcessChannelMode(QProcess::ForwardedChannels);
+        program_.start(ZIFFERON_EXECUTABLE, {});
+        ASSERT_TRUE(program_.waitForStarted(10000));
+        const std::optional<QString> found = Xdotool({"search", "--sync", "--name", "^Zifferon$"});
+        ASSERT_TRUE(found && !found->isEmpty()) << "the window did not appear";
+        window_ = found->split('\n').first();
+        const std::optional<QString> geometry = Xdotool({"getwindowgeometry", "--shell", window_});
+        ASSERT_TRUE(geometry);
+        for (const QString& line : geometry->split('\n')) {
+            const QStringList pair = line.split('=');
+            if (pair.size() != 2) {
+                continue;
+            }
+            const int value = pair[1].toInt();
+            if (pair[0] == "X")
+                origin_.setX(value);
+            if (pair[0] == "Y")
+                origin_.setY(value);
+            if (pair[0] == "WIDTH")
+                size_.setWidth(value);
+            if (pair[0] == "HEIGHT")
+                size_.setHeight(value);
+        }
+    }
+
     // Moves the pointer to a point of the client area and clicks there.
     void ClickAt(int x, int y) {
         ASSERT_TRUE(Xdotool({"mousemove", QString::number(origin_.x() + x),
@@ -89,89 +110,118 @@ protected:
     }
     void Keys(const QStringList& keys) { ASSERT_TRUE(Xdotool(QStringList{"key"} + keys)); }
     void Type(const QString& text) { ASSERT_TRUE(Xdotool({"type", "--delay", "30", text})); }
+    void ClickGenerate() { ClickAt(186 + 17 + 37, 135 + 12); }
+
+    // The client area once the table of order n shows (its top left corner is black), or as it
+    // is after ten seconds.
+    QImage ClientWithTable(int n) const {
+        const int corner = (n + 15) - (n + 15) / 4;
+        QImage client;
+        for (int i = 0; i < 100; ++i) {
+            client = Client();
+            if (client.pixel(corner, corner) == qRgb(0, 0, 0)) {
+                QThread::msleep(200);  // let the window finish painting
+                return Client();
+            }
+            QThread::msleep(100);
+        }
+        return client;
+    }
+
+    // The client area as the screen shows it now.
+    QImage Client() const {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin_.x(), origin_.y(), size_.width(), size_.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Checks the grid of the table of order n: thin lines, heavy lines, edges.
+    static void ExpectGrid(const QImage& client, int n) {
+        const int a = n + 15;
+        const int b = a / 4;
+        const int first = a - b;
+        const int heavy = a * (n + 1) - b;
+        const int edge = a * (n + 2) - b;
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb background = client.pixel(1, 1);
+        ASSERT_NE(background, black);
+        const int between = first + a / 2 + 8;  // right of the first box's number
+        for (int r = 1; r <= n; ++r) {
+            const int line = a * r - b;
+            EXPECT_EQ(client.pixel(line, between), black) << "vertical line " << line;
+            EXPECT_EQ(client.pixel(between, line), black) << "horizontal line " << line;
+            EXPECT_EQ(client.pixel(line, first - 1), background);
+        }
+        for (int along : {first, between, edge - 1}) {
+            EXPECT_EQ(client.pixel(heavy - 1, along), black);
+            EXPECT_EQ(client.pixel(heavy, along), black);
+            EXPECT_EQ(client.pixel(along, heavy - 1), black);
+            EXPECT_EQ(client.pixel(along, heavy), black);
+            EXPECT_EQ(client.pixel(edge, along), black);
+            EXPECT_EQ(client.pixel(along, edge), black);
+        }
+        EXPECT_EQ(client.pixel(heavy + 1, between), background);
+        EXPECT_EQ(client.pixel(edge + 1, between), background);
+        EXPECT_EQ(client.pixel(between, edge + 1), background);
+        EXPECT_EQ(client.pixel(edge, edge), background);
+        // Ink in every number's box.
+        for (int r = 1; r <= n + 1; ++r) {
+            for (int c = 1; c <= n + 1; ++c) {
+                bool ink = false;
+                for (int y = a * r; y < a * r + 13; ++y) {
+                    for (int x = a * c; x < a * c + a - b - 2; ++x) {
+                        ink = ink || client.pixel(x, y) != background;
+                    }
+                }
+                EXPECT_TRUE(ink) << "box " << r << "," << c;
+            }
+        }
+    }
 
     QProcess program_;
+    QString window_;
     QPoint origin_;
+    QSize size_;
 };
 
 TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
-    program_.setProcessChannelMode(QProcess::ForwardedChannels);
-    program_.start(ZIFFERON_EXECUTABLE, {});
-    ASSERT_TRUE(program_.waitForStarted(10000));
-
-    const std::optional<QString> window = Xdotool({"search", "--sync", "--name", "^Zifferon$"});
-    ASSERT_TRUE(window && !window->isEmpty()) << "the window did not appear";
-    const QString id = window->split('\n').first();
-    const std::optional<QString> geometry = Xdotool({"getwindowgeometry", "--shell", id});
-    ASSERT_TRUE(geometry);
-    int width = 0;
-    int height = 0;
-    for (const QString& line : geometry->split('\n')) {
-        const QStringList pair = line.split('=');
-        if (pair.size() != 2) {
-            continue;
-        }
-        if (pair[0] == "X") origin_.setX(pair[1].toInt());
-        if (pair[0] == "Y") origin_.setY(pair[1].toInt());
-        if (pair[0] == "WIDTH") width = pair[1].toInt();
-        if (pair[0] == "HEIGHT") height = pair[1].toInt();
-    }
+    ASSERT_NO_FATAL_FAILURE(Start());
     // The client area of the designed window, at its designed place (no window manager here).
-    EXPECT_EQ(QSize(width, height), QSize(288, 191));
+    EXPECT_EQ(size_, QSize(288, 191));
     EXPECT_EQ(origin_, QPoint(192, 143));
+    const std::optional<QString> windowClass = Xdotool({"getwindowclassname", window_});
+    if (windowClass) {
+        EXPECT_EQ(*windowClass, "Zifferon");
+    }
 
-    // A 5 typed into the rows field, Tab, a 1 into the start field, then 3 rows again, as a
-    // user corrects a typing; then the button.
+    // A 5 typed into the rows field, Tab, a 1 into the start field, then back to correct the
+    // order to 3; then the button.
     ClickAt(186 + 23 + 20, 44 + 11);
     Keys({"ctrl+a"});
     Type("5");
-    Keys({"Tab"});
-    Keys({"ctrl+a"});
+    Keys({"Tab", "ctrl+a"});
     Type("1");
     Keys({"shift+Tab", "ctrl+a"});
     Type("3");
-    ClickAt(186 + 17 + 37, 135 + 12);
-    QThread::msleep(500);
-
-    const QImage shot =
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-            QImage::Format_RGB32);
-    auto pixel = [&](int x, int y) { return shot.pixel(origin_.x() + x, origin_.y() + y); };
-    const QRgb black = qRgb(0, 0, 0);
-    const QRgb background = pixel(1, 1);
-    ASSERT_NE(background, black);
-    for (int line : {14, 32, 50}) {
-        EXPECT_EQ(pixel(line, 47), black) << "vertical line " << line;
-        EXPECT_EQ(pixel(47, line), black) << "horizontal line " << line;
-        EXPECT_EQ(pixel(line, 13), background);
-    }
-    for (int along : {14, 50, 85}) {
-        EXPECT_EQ(pixel(67, along), black);
-        EXPECT_EQ(pixel(68, along), black);
-        EXPECT_EQ(pixel(along, 67), black);
-        EXPECT_EQ(pixel(along, 68), black);
-        EXPECT_EQ(pixel(86, along), black);
-        EXPECT_EQ(pixel(along, 86), black);
-    }
-    EXPECT_EQ(pixel(69, 40), background);
-    EXPECT_EQ(pixel(87, 40), background);
-    EXPECT_EQ(pixel(40, 87), background);
-    // Ink in every number's box: nine numbers and seven sums.
-    for (int row : {18, 36, 54, 72}) {
-        for (int column : {18, 36, 54, 72}) {
-            if (row == 72 && column == 72) {
-                continue;
-            }
-            bool ink = false;
-            for (int y = row; y < row + 13; ++y) {
-                for (int x = column; x < column + 12; ++x) {
-                    ink = ink || pixel(x, y) != background;
-                }
-            }
-            EXPECT_TRUE(ink) << column << "," << row;
-        }
-    }
+    ClickGenerate();
+    ExpectGrid(ClientWithTable(3), 3);
     EXPECT_EQ(program_.state(), QProcess::Running);
+}
+
+// Also makes the README's picture: with ZIFFERON_SCREENSHOT=path the window is saved there.
+TEST_F(EndToEnd, DrawsTheFiveByFiveSquareFromTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ClickAt(186 + 23 + 20, 44 + 11);
+    Keys({"Up"});  // 3 -> 5
+    Keys({"Tab", "ctrl+a"});
+    Type("7");
+    Keys({"Tab", "space"});
+    const QImage client = ClientWithTable(5);
+    ExpectGrid(client, 5);
+    if (const QByteArray path = qgetenv("ZIFFERON_SCREENSHOT"); !path.isEmpty()) {
+        EXPECT_TRUE(client.save(QString::fromLocal8Bit(path)));
+    }
 }
 
 }  // namespace
@@ -182,8 +232,7 @@ int main(int argc, char** argv) {
     if (testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    const int display = FreeDisplay();
-    if (display < 0 || !StartXvfb(display)) {
+    if (!StartXvfb()) {
         std::fprintf(stderr, "could not start Xvfb\n");
         StopXvfb();
         return 1;

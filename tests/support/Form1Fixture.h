@@ -45,6 +45,9 @@ protected:
 
     // What the window shows now, after pending updates.
     QImage Shot() {
+        // The picture's update and the scroll bars' layout after it are queued one after the
+        // other.
+        QApplication::processEvents();
         QApplication::processEvents();
         return form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }

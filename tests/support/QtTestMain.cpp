@@ -1,7 +1,7 @@
 // Test entry point for tests that need a QApplication. Widgets are shown on Qt's offscreen
 // platform unless the caller chose another one.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

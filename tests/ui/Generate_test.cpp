@@ -1,6 +1,7 @@
 // The Generate command driven through the window's controls, as a user would.
 #include <QLineEdit>
 #include <QTest>
+#include <ostream>
 
 #include "support/Form1Fixture.h"
 
@@ -61,6 +62,10 @@ struct FieldCase {
     int startNumber;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << '"' << c.rowsTyped << "\" \"" << c.startTyped << '"';
+}
+
 class GenerateFromFields : public Generate, public testing::WithParamInterface<FieldCase> {};
 
 TEST_P(GenerateFromFields, ShowsAndBuildsTheUsedOrder) {
@@ -100,8 +105,7 @@ TEST_F(Generate, UpStepsThroughTheOddOrdersAndStopsAtTheBound) {
         QTest::keyClick(form().SpinEdit1, Qt::Key_Up);
         seen += form().SpinEdit1->Text() + " ";
     }
-    EXPECT_EQ(seen,
-              "5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 49 49 49 ");
+    EXPECT_EQ(seen, "5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 49 49 49 ");
 }
 
 TEST_F(Generate, AnEvenOrderSteppedByHandIsLoweredByGenerate) {

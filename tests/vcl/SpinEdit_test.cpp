@@ -11,6 +11,7 @@
 #include <QTest>
 #include <climits>
 #include <memory>
+#include <vector>
 
 namespace {
 

@@ -1,0 +1,168 @@
+// The drawing of a built square, read back from the window's record: every line's pixels and
+// every text with its anchor, in the order they are drawn.
+#include <QFontMetrics>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Form1Fixture.h"
+
+namespace {
+
+struct Expected {
+    bool isText;
+    int x, y;
+    int width, height;  // a line's pixels; a text's box is its advance wide, the font's height high
+    const char* text;
+};
+
+Expected Line(int x, int y, int width, int height) {
+    return {false, x, y, width, height, ""};
+}
+Expected Text(int x, int y, const char* text) {
+    return {true, x, y, 0, 0, text};
+}
+
+class DrawSquare : public Form1Fixture {
+protected:
+    std::vector<vcl::DrawingRecord::Entry> Draw(int n, int s) {
+        TForm1Access::Build(form(), n, s);
+        form().Repaint();
+        TForm1Access::Draw(form());
+        return form().Picture().Entries();
+    }
+};
+
+TEST_F(DrawSquare, ThreeByThreeOperationByOperation) {
+    // a = 18, b = 4: lines at 14, 32, 50, heavy lines at 68, edges at 86; texts at 18, 36, 54
+    // and the sums at 72. A 1-pixel line leaves its end point out; a 2-pixel one covers the
+    // pixel before its coordinate too.
+    const std::vector<Expected> expected = {
+        // Row by row: the row's top line from each box to the right edge, the number, the sum.
+        Line(14, 14, 72, 1),
+        Text(18, 18, "8"),
+        Line(32, 14, 54, 1),
+        Text(36, 18, "1"),
+        Line(50, 14, 36, 1),
+        Text(54, 18, "6"),
+        Text(72, 18, "15"),
+        Line(14, 32, 72, 1),
+        Text(18, 36, "3"),
+        Line(32, 32, 54, 1),
+        Text(36, 36, "5"),
+        Line(50, 32, 36, 1),
+        Text(54, 36, "7"),
+        Text(72, 36, "15"),
+        Line(14, 50, 72, 1),
+        Text(18, 54, "4"),
+        Line(32, 50, 54, 1),
+        Text(36, 54, "9"),
+        Line(50, 50, 36, 1),
+        Text(54, 54, "2"),
+        Text(72, 54, "15"),
+        // Column by column: the column's left line from each box to the bottom edge, the sum.
+        Line(14, 14, 1, 72),
+        Line(14, 32, 1, 54),
+        Line(14, 50, 1, 36),
+        Text(18, 72, "15"),
+        Line(32, 14, 1, 72),
+        Line(32, 32, 1, 54),
+        Line(32, 50, 1, 36),
+        Text(36, 72, "15"),
+        Line(50, 14, 1, 72),
+        Line(50, 32, 1, 54),
+        Line(50, 50, 1, 36),
+        Text(54, 72, "15"),
+        // The main diagonal's sum.
+        Text(72, 72, "15"),
+        // The heavy lines, then the right and bottom edges.
+        Line(67, 14, 2, 72),
+        Line(14, 67, 72, 2),
+        Line(86, 14, 1, 72),
+        Line(14, 86, 72, 1),
+    };
+    const auto entries = Draw(3, 1);
+    const QFontMetrics textMetrics(form().Font().ToQFont());
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Expected& e = expected[i];
+        const auto& got = entries[i];
+        SCOPED_TRACE("operation " + std::to_string(i));
+        EXPECT_EQ(got.isText, e.isText);
+        EXPECT_EQ(got.box.topLeft(), QPoint(e.x, e.y));
+        if (e.isText) {
+            EXPECT_EQ(got.text, e.text);
+            EXPECT_EQ(got.box.width(), textMetrics.horizontalAdvance(got.text));
+            EXPECT_EQ(got.box.height(), textMetrics.height());
+        } else {
+            EXPECT_EQ(got.box.size(), QSize(e.width, e.height));
+        }
+    }
+    EXPECT_EQ(form().Canvas->Pen.Width, 1);
+}
+
+class DrawSquareOrders : public DrawSquare, public testing::WithParamInterface<int> {};
+
+TEST_P(DrawSquareOrders, LinesTextsSumsAnchorsAndEdges) {
+    const int n = GetParam();
+    const int s = 50;
+    const int a = n + 15;
+    const int b = a / 4;
+    const int edge = a * (n + 2) - b;
+    const std::int64_t magic = std::int64_t{n} * s + std::int64_t{n} * (n * n - 1) / 2;
+    const auto entries = Draw(n, s);
+
+    int lines = 0;
+    int texts = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        if (!entry.isText) {
+            ++lines;
+            EXPECT_GE(entry.box.left(), a - b - 1);
+            EXPECT_GE(entry.box.top(), a - b - 1);
+            EXPECT_LE(entry.box.right(), edge);
+            EXPECT_LE(entry.box.bottom(), edge);
+            continue;
+        }
+        ++texts;
+        // Every text stands at a box's anchor (a*c, a*r); the sums in column or row n + 1.
+        const QPoint anchor = entry.box.topLeft();
+        ASSERT_EQ(anchor.x() % a, 0) << i;
+        ASSERT_EQ(anchor.y() % a, 0) << i;
+        const int c = anchor.x() / a;
+        const int r = anchor.y() / a;
+        ASSERT_TRUE(c >= 1 && c <= n + 1 && r >= 1 && r <= n + 1) << r << "," << c;
+        if (r == n + 1 || c == n + 1) {
+            EXPECT_EQ(entry.text, QString::number(magic)) << "sum at " << r << "," << c;
+        } else {
+            EXPECT_EQ(entry.text, QString::number(TForm1Access::Cell(form(), r, c)));
+        }
+    }
+    EXPECT_EQ(lines, 2 * n * n + 4);
+    EXPECT_EQ(texts, (n + 1) * (n + 1));
+    // The last two operations are the right and the bottom edge.
+    const std::size_t last = entries.size() - 1;
+    EXPECT_EQ(entries[last - 1].box, QRect(edge, a - b, 1, edge - (a - b)));
+    EXPECT_EQ(entries[last].box, QRect(a - b, edge, edge - (a - b), 1));
+    EXPECT_EQ(form().Canvas->Pen.Width, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, DrawSquareOrders, testing::Values(5, 49));
+
+TEST_F(DrawSquare, SumsWrapAroundLikeThirtyTwoBitNumbers) {
+    // The largest start number that still builds a 3 x 3 square: every sum passes 2^31.
+    const std::int32_t s = INT32_MAX - 8;
+    const auto entries = Draw(3, s);
+    const std::int64_t exact = 3 * std::int64_t{s} + 12;
+    const auto wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(exact));
+    int sums = 0;
+    for (const auto& entry : entries) {
+        if (entry.isText && (entry.box.x() == 72 || entry.box.y() == 72)) {
+            EXPECT_EQ(entry.text, QString::number(wrapped));
+            ++sums;
+        }
+    }
+    EXPECT_EQ(sums, 7);
+}
+
+}  // namespace
