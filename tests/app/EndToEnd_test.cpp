@@ -56,14 +56,18 @@ void StopXvfb() {
     }
 }
 
-// Runs xdotool with the arguments; its standard output, or nothing when it failed.
-std::optional<QString> Xdotool(const QStringList& arguments) {
+// Runs a tool with the arguments; its standard output, or nothing when it failed.
+std::optional<QString> RunTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
-    process.start("timeout", QStringList{"20", "xdotool"} + arguments);
+    process.start("timeout", QStringList{"20", tool} + arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         return std::nullopt;
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> Xdotool(const QStringList& arguments) {
+    return RunTool("xdotool", arguments);
 }
 
 class EndToEnd : public testing::Test {
@@ -190,10 +194,9 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     // The client area of the designed window, at its designed place (no window manager here).
     EXPECT_EQ(size_, QSize(288, 191));
     EXPECT_EQ(origin_, QPoint(192, 143));
-    const std::optional<QString> windowClass = Xdotool({"getwindowclassname", window_});
-    if (windowClass) {
-        EXPECT_EQ(*windowClass, "Zifferon");
-    }
+    // The window's class names the program, as its desktop entry expects.
+    EXPECT_EQ(RunTool("xprop", {"-id", window_, "WM_CLASS"}),
+              QString(R"(WM_CLASS(STRING) = "zifferon", "Zifferon")"));
 
     // A 5 typed into the rows field, Tab, a 1 into the start field, then back to correct the
     // order to 3; then the button.

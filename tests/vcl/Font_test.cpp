@@ -1,0 +1,32 @@
+// The classic font and colours map onto what the desktop has.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPalette>
+
+#include "vcl/Colors.h"
+#include "vcl/Font.h"
+
+namespace {
+
+TEST(Font, TheClassicSansFallsBackToAMetricCompatibleOneAtItsPixelSize) {
+    const TFont font;  // "MS Sans Serif", Height -11
+    const QFontInfo shown(font.ToQFont());
+    EXPECT_TRUE(shown.family() == "Liberation Sans" || shown.family() == "DejaVu Sans")
+        << shown.family().toStdString();
+    EXPECT_EQ(shown.pixelSize(), 11);
+    EXPECT_FALSE(shown.bold());
+    EXPECT_FALSE(shown.italic());
+}
+
+TEST(Colors, SystemColoursFollowThePaletteAndNamesAreKnown) {
+    const QPalette palette = QApplication::palette();
+    EXPECT_EQ(ToQColor(clBtnFace), palette.color(QPalette::Active, QPalette::Window));
+    EXPECT_EQ(ToQColor(clWindowText), palette.color(QPalette::Active, QPalette::WindowText));
+    EXPECT_EQ(ColorFromName("clBtnFace"), clBtnFace);
+    EXPECT_EQ(ColorFromName("clWindowText"), clWindowText);
+    EXPECT_EQ(ColorFromName("clbtnface"), std::nullopt);
+}
+
+}  // namespace
