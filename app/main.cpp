@@ -1,5 +1,6 @@
 // Zifferon: builds magic squares of odd order and shows them with their sums.
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 
 #include "app/DisplayCheck.h"
@@ -18,7 +19,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("zifferon");
     Application->Initialize();
     Application->SetTitle("Zifferon");
-    QApplication::setWindowIcon(QIcon(":/ui/zifferon.png"));
+    QApplication::setWindowIcon(QIcon(QPixmap(":/ui/zifferon.png")));
     Application->CreateForm(Form1);
     return Application->Run();
 }

@@ -13,6 +13,12 @@ git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
     xargs -0 -r clang-format --dry-run --Werror
 
 jobs=$(nproc)
+# Qt wants a private runtime folder; CI machines and containers often have none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
