@@ -51,6 +51,38 @@ Result ApplyColor(TColor& target, const FormValue& value) {
     return std::nullopt;
 }
 
+// Rules for settings that go straight to a setter of the control's class.
+template <class T, void (T::*Set)(int)>
+Result SetInteger(QWidget& w, const FormValue& v, PropertyContext&) {
+    (As<T>(w).*Set)(v.integer);
+    return std::nullopt;
+}
+template <class T, void (T::*Set)(const String&)>
+Result SetString(QWidget& w, const FormValue& v, PropertyContext&) {
+    (As<T>(w).*Set)(Text(v));
+    return std::nullopt;
+}
+template <class T, void (T::*Set)(bool)>
+Result SetBoolean(QWidget& w, const FormValue& v, PropertyContext&) {
+    (As<T>(w).*Set)(v.boolean);
+    return std::nullopt;
+}
+// A setting that must stay at the one value the layer supports, and is otherwise refused.
+template <auto Check>
+Result Require(QWidget&, const FormValue& v, PropertyContext&) {
+    return Check(v);
+}
+// A change to one part of the form's font, which then passes on to its controls and canvas.
+template <auto Change>
+Result EditFont(QWidget& w, const FormValue& v, PropertyContext&) {
+    TFont font = As<TForm>(w).Font();
+    if (Result fault = Change(font, v)) {
+        return fault;
+    }
+    As<TForm>(w).SetFont(font);
+    return std::nullopt;
+}
+
 // Settings every control has.
 constexpr Rule kControlRules[] = {
     {"Left", Kind::Integer,
@@ -107,16 +139,8 @@ constexpr Rule kPanelRules[] = {
 };
 
 constexpr Rule kLabelRules[] = {
-    {"Caption", Kind::String,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TLabel>(w).SetCaption(Text(v));
-         return std::nullopt;
-     }},
-    {"AutoSize", Kind::Boolean,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TLabel>(w).SetAutoSize(v.boolean);
-         return std::nullopt;
-     }},
+    {"Caption", Kind::String, SetString<TLabel, &TLabel::SetCaption>},
+    {"AutoSize", Kind::Boolean, SetBoolean<TLabel, &TLabel::SetAutoSize>},
     {"FocusControl", Kind::Identifier,
      [](QWidget& w, const FormValue& v, PropertyContext& context) -> Result {
          QWidget* control = context.findControl(v.text);
@@ -129,11 +153,7 @@ constexpr Rule kLabelRules[] = {
 };
 
 constexpr Rule kButtonRules[] = {
-    {"Caption", Kind::String,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TButton>(w).SetCaption(Text(v));
-         return std::nullopt;
-     }},
+    {"Caption", Kind::String, SetString<TButton, &TButton::SetCaption>},
     {"OnClick", Kind::Identifier,
      [](QWidget& w, const FormValue& v, PropertyContext& context) -> Result {
          return BindHandler(As<TButton>(w).OnClick, v, context);
@@ -141,16 +161,8 @@ constexpr Rule kButtonRules[] = {
 };
 
 constexpr Rule kSpinEditRules[] = {
-    {"MinValue", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TSpinEdit>(w).SetMinValue(v.integer);
-         return std::nullopt;
-     }},
-    {"MaxValue", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TSpinEdit>(w).SetMaxValue(v.integer);
-         return std::nullopt;
-     }},
+    {"MinValue", Kind::Integer, SetInteger<TSpinEdit, &TSpinEdit::SetMinValue>},
+    {"MaxValue", Kind::Integer, SetInteger<TSpinEdit, &TSpinEdit::SetMaxValue>},
     {"Increment", Kind::Integer,
      [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
          if (v.integer < 1) {
@@ -159,50 +171,18 @@ constexpr Rule kSpinEditRules[] = {
          As<TSpinEdit>(w).SetIncrement(v.integer);
          return std::nullopt;
      }},
-    {"Value", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TSpinEdit>(w).SetValue(v.integer);
-         return std::nullopt;
-     }},
+    {"Value", Kind::Integer, SetInteger<TSpinEdit, &TSpinEdit::SetValue>},
 };
 
 // Settings of the form itself. Its font and colour pass on to its controls and its canvas.
 constexpr Rule kFormRules[] = {
-    {"Left", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetLeft(v.integer);
-         return std::nullopt;
-     }},
-    {"Top", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetTop(v.integer);
-         return std::nullopt;
-     }},
-    {"Width", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetWidth(v.integer);
-         return std::nullopt;
-     }},
-    {"Height", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetHeight(v.integer);
-         return std::nullopt;
-     }},
-    {"ClientWidth", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetClientWidth(v.integer);
-         return std::nullopt;
-     }},
-    {"ClientHeight", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetClientHeight(v.integer);
-         return std::nullopt;
-     }},
-    {"Caption", Kind::String,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         As<TForm>(w).SetCaption(Text(v));
-         return std::nullopt;
-     }},
+    {"Left", Kind::Integer, SetInteger<TForm, &TForm::SetLeft>},
+    {"Top", Kind::Integer, SetInteger<TForm, &TForm::SetTop>},
+    {"Width", Kind::Integer, SetInteger<TForm, &TForm::SetWidth>},
+    {"Height", Kind::Integer, SetInteger<TForm, &TForm::SetHeight>},
+    {"ClientWidth", Kind::Integer, SetInteger<TForm, &TForm::SetClientWidth>},
+    {"ClientHeight", Kind::Integer, SetInteger<TForm, &TForm::SetClientHeight>},
+    {"Caption", Kind::String, SetString<TForm, &TForm::SetCaption>},
     {"Color", Kind::Identifier,
      [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
          TColor color = clBtnFace;
@@ -212,71 +192,54 @@ constexpr Rule kFormRules[] = {
          As<TForm>(w).SetColor(color);
          return std::nullopt;
      }},
-    {"Font.Name", Kind::String,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         TFont font = As<TForm>(w).Font();
+    {"Font.Name", Kind::String, EditFont<([](TFont& font, const FormValue& v) -> Result {
          font.Name = Text(v);
-         As<TForm>(w).SetFont(font);
          return std::nullopt;
-     }},
-    {"Font.Height", Kind::Integer,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
+     })>},
+    {"Font.Height", Kind::Integer, EditFont<([](TFont& font, const FormValue& v) -> Result {
          if (v.integer == 0 || v.integer < -1000 || v.integer > 1000) {
              return std::string("Font.Height must be a non-zero pixel height");
          }
-         TFont font = As<TForm>(w).Font();
          font.Height = v.integer;
-         As<TForm>(w).SetFont(font);
          return std::nullopt;
-     }},
-    {"Font.Color", Kind::Identifier,
-     [](QWidget& w, const FormValue& v, PropertyContext&) -> Result {
-         TFont font = As<TForm>(w).Font();
-         if (Result fault = ApplyColor(font.Color, v)) {
-             return fault;
-         }
-         As<TForm>(w).SetFont(font);
-         return std::nullopt;
-     }},
-    {"Font.Charset", Kind::Identifier,
-     [](QWidget&, const FormValue& v, PropertyContext&) -> Result {
-         // Texts are Unicode; the one character set there is to ask for is the default.
+     })>},
+    {"Font.Color", Kind::Identifier, EditFont<([](TFont& font, const FormValue& v) -> Result {
+         return ApplyColor(font.Color, v);
+     })>},
+    // Texts are Unicode; the one character set there is to ask for is the default.
+    {"Font.Charset", Kind::Identifier, Require<([](const FormValue& v) -> Result {
          if (v.text != "DEFAULT_CHARSET") {
              return "unsupported character set \"" + v.text + "\" (DEFAULT_CHARSET)";
          }
          return std::nullopt;
-     }},
-    {"Font.Style", Kind::Set,
-     [](QWidget&, const FormValue& v, PropertyContext&) -> Result {
+     })>},
+    {"Font.Style", Kind::Set, Require<([](const FormValue& v) -> Result {
          if (!v.set.empty()) {
              return "unsupported font style \"" + v.set.front() + "\" (only [] is supported)";
          }
          return std::nullopt;
-     }},
-    {"PixelsPerInch", Kind::Integer,
-     [](QWidget&, const FormValue& v, PropertyContext&) -> Result {
-         // Coordinates are device pixels; the form is not scaled to other resolutions.
+     })>},
+    // Coordinates are device pixels; the form is not scaled to other resolutions.
+    {"PixelsPerInch", Kind::Integer, Require<([](const FormValue& v) -> Result {
          if (v.integer != 96) {
              return std::string("PixelsPerInch must be 96: forms are laid out in device pixels");
          }
          return std::nullopt;
-     }},
-    {"TextHeight", Kind::Integer,
-     [](QWidget&, const FormValue& v, PropertyContext&) -> Result {
-         // The designed height of a text line in the form's font, kept for reference only.
+     })>},
+    // The designed height of a text line in the form's font, kept for reference only.
+    {"TextHeight", Kind::Integer, Require<([](const FormValue& v) -> Result {
          if (v.integer < 1) {
              return std::string("TextHeight must be positive");
          }
          return std::nullopt;
-     }},
-    {"OldCreateOrder", Kind::Boolean,
-     [](QWidget&, const FormValue& v, PropertyContext&) -> Result {
-         // OnCreate always runs once the whole form is built.
+     })>},
+    // OnCreate always runs once the whole form is built.
+    {"OldCreateOrder", Kind::Boolean, Require<([](const FormValue& v) -> Result {
          if (v.boolean) {
              return std::string("OldCreateOrder = True is not supported");
          }
          return std::nullopt;
-     }},
+     })>},
     {"OnCreate", Kind::Identifier,
      [](QWidget& w, const FormValue& v, PropertyContext& context) -> Result {
          return BindHandler(As<TForm>(w).OnCreate, v, context);
