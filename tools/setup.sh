@@ -14,7 +14,7 @@ packages=(
     g++ cmake make clang-format
     qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xdotool x11-utils fonts-liberation fonts-dejavu-core
+    xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file time
 )
 
