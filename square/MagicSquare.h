@@ -51,8 +51,8 @@ private:
     // Stores a number in a cell of the region and marks the cell filled.
     void Place(int row, int column, std::int32_t number);
 
-    // Cells of the region not filled yet; at creation the whole 3 x 3 region is empty.
-    int emptyCells_ = 3 * 3;
+    // Cells of the region of the current build not filled yet; ClearRegion sets it.
+    int emptyCells_ = 0;
     // Which cells the current build has filled, row after row like Cells; only the region of the
     // current build is meaningful.
     std::array<bool, CellGrid::CellCount> filled_{};

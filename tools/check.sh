@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zifferon twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer), checks the formatting and runs every test in both builds.
+# Checks the formatting, installs what is missing, builds Zifferon twice (plain with g++, and with
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds.
 # The last thing it prints is CTest's summary; any failure makes it fail.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-tools/setup.sh --sanitize
-
+tools/setup.sh --install-only
+# The formatting is checked first, so that a fault there shows before the long builds.
 echo "== formatting"
 git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
     xargs -0 -r clang-format --dry-run --Werror
+
+tools/setup.sh --sanitize
 
 jobs=$(nproc)
 # Qt wants a private runtime folder; CI machines and containers often have none.

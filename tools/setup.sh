@@ -3,7 +3,9 @@
 #
 #   tools/setup.sh            install what is missing, configure and build into build/
 #   tools/setup.sh --sanitize also build build-sanitize/ with AddressSanitizer and UBSan
+#   tools/setup.sh --install-only  only install what is missing
 #
+# The plain build uses g++, the sanitized one clang, so that both compilers see the code.
 # Installing is idempotent: apt-get runs only when a package is missing, with sudo only when
 # the caller is not root. The build treats warnings as errors.
 set -euo pipefail
@@ -11,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
-    g++ cmake make clang-format
+    g++ clang libclang-rt-14-dev cmake make clang-format
     qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
@@ -35,6 +37,10 @@ if ((${#missing[@]})); then
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "${1:-}" = "--install-only" ]; then
+    exit 0
+fi
+
 jobs=$(nproc)
 
 build() {
@@ -44,7 +50,8 @@ build() {
     cmake --build "$folder" --parallel "$jobs"
 }
 
-build build
+build build -DCMAKE_CXX_COMPILER=g++
 if [ "${1:-}" = "--sanitize" ]; then
-    build build-sanitize -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCHMARKS=OFF
+    build build-sanitize -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCHMARKS=OFF \
+        -DCMAKE_CXX_COMPILER=clang++
 fi

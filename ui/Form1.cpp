@@ -1,20 +1,10 @@
 #include "ui/Form1.h"
 
 #include <QFile>
+#include <climits>
 #include <string>
 
 TForm1* Form1 = nullptr;
-
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
-    DeclareComponent("Panel1", Panel1);
-    DeclareComponent("SpinEdit1", SpinEdit1);
-    DeclareComponent("Label1", Label1);
-    DeclareComponent("Label2", Label2);
-    DeclareComponent("SpinEdit2", SpinEdit2);
-    DeclareComponent("Button1", Button1);
-    DeclareHandler("FormCreate", [this] { FormCreate(); });
-    DeclareHandler("Button1Click", [this] { Button1Click(); });
-}
 
 std::string_view TForm1::Description() {
     static const std::string description = [] {
@@ -33,9 +23,10 @@ void TForm1::Button1Click() {
     // Erase the previous picture before anything else changes.
     Repaint();
     // Only odd orders make a square by this method: an even one is lowered in the field itself,
-    // so that the field shows the order that is used.
-    if (SpinEdit1->Value() % 2 == 0) {
-        SpinEdit1->SetValue(SpinEdit1->Value() - 1);
+    // so that the field shows the order that is used. (The lowest int, which is even and has no
+    // int below it, is raised instead.)
+    if (const int rows = SpinEdit1->Value(); rows % 2 == 0) {
+        SpinEdit1->SetValue(rows > INT_MIN ? rows - 1 : rows + 1);
     }
     StartNumber = SpinEdit2->Value();
     Rows = SpinEdit1->Value();

@@ -13,22 +13,29 @@
 
 class TForm1 : public TForm, private MagicSquare {
     Q_OBJECT
+    // The components of the form, which its description fills by name.
+    Q_PROPERTY(TPanel* Panel1 MEMBER Panel1)
+    Q_PROPERTY(TSpinEdit* SpinEdit1 MEMBER SpinEdit1)
+    Q_PROPERTY(TLabel* Label1 MEMBER Label1)
+    Q_PROPERTY(TLabel* Label2 MEMBER Label2)
+    Q_PROPERTY(TSpinEdit* SpinEdit2 MEMBER SpinEdit2)
+    Q_PROPERTY(TButton* Button1 MEMBER Button1)
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    using TForm::TForm;
 
     // The window's form description, compiled into the program.
     static std::string_view Description();
 
-    // The components of the form, filled from its description.
-    TPanel* Panel1;
-    TSpinEdit* SpinEdit1;  // the order of the square
-    TLabel* Label1;
-    TLabel* Label2;
-    TSpinEdit* SpinEdit2;  // the start number
-    TButton* Button1;
+    TPanel* Panel1 = nullptr;
+    TSpinEdit* SpinEdit1 = nullptr;  // the order of the square
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TSpinEdit* SpinEdit2 = nullptr;  // the start number
+    TButton* Button1 = nullptr;
 
-    // Handlers the description binds.
+public slots:
+    // Handlers the description names.
     void FormCreate();
     void Button1Click();  // the Generate command
 

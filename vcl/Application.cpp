@@ -1,6 +1,5 @@
 #include "vcl/Application.h"
 
-#include <QIcon>
 #include <cstdio>
 
 TApplication* Application = nullptr;
@@ -12,9 +11,9 @@ TApplication::TApplication(int& argc, char** argv) {
     Application = this;
 }
 
+// Forms go before the Qt application that their widgets need: members are destroyed in reverse
+// order of declaration.
 TApplication::~TApplication() {
-    // Forms go before the Qt application that their widgets need.
-    forms_.clear();
     Application = nullptr;
 }
 
@@ -30,7 +29,7 @@ void TApplication::SetTitle(const String& title) {
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-void TApplication::Refuse(const char* formClass, const FormDescriptionError& fault) {
+void TApplication::Refuse(const char* formClass, const vcl::FormDescriptionError& fault) {
     error_ = String::fromStdString("form description of " + std::string(formClass) + ", " +
                                    fault.ToString());
 }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/CreateForm.h"
 #include "vcl/Form.h"
+#include "vcl/FormLoader.h"
 #include "vcl/Types.h"
 
 class TApplication {
@@ -25,7 +25,7 @@ public:
     void SetTitle(const String& title);
 
     // Creates a form of class T from its description (T::Description()), binds its components
-    // and handlers, runs its OnCreate and stores it in reference. The first form created is the
+    // and handlers, emits its OnCreate and stores it in reference. The first form created is the
     // main form. A description that cannot be read leaves reference empty; Run then reports the
     // fault and fails.
     template <class T>
@@ -34,8 +34,8 @@ public:
         if (!error_.isEmpty()) {
             return;
         }
-        std::optional<FormDescriptionError> fault;
-        std::unique_ptr<T> form = CreateFormFromDescription(reference, fault);
+        std::optional<vcl::FormDescriptionError> fault;
+        std::unique_ptr<T> form = vcl::CreateFormFromDescription(reference, fault);
         if (!form) {
             Refuse(T::staticMetaObject.className(), *fault);
             return;
@@ -51,7 +51,7 @@ public:
     const String& Error() const { return error_; }
 
 private:
-    void Refuse(const char* formClass, const FormDescriptionError& fault);
+    void Refuse(const char* formClass, const vcl::FormDescriptionError& fault);
     void Adopt(std::unique_ptr<TForm> form);
 
     std::unique_ptr<QApplication> qt_;  // unless the process already has one

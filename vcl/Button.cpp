@@ -10,15 +10,14 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
         if (!hasFocus()) {
             setFocus(Qt::MouseFocusReason);
         }
-        if (OnClick) {
-            OnClick();
-        }
+        emit OnClick();
     });
 }
 
+String TButton::Caption() const {
+    return text().replace("&&", "&");
+}
+
 void TButton::SetCaption(const String& caption) {
-    caption_ = caption;
-    String shown = caption;
-    shown.replace("&", "&&");
-    setText(shown);
+    setText(String(caption).replace("&", "&&"));
 }

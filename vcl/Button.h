@@ -1,24 +1,23 @@
 // A push button. A click (by mouse, or Space while it has the focus) first takes the focus, so a
-// field being edited has finished its editing, and then runs OnClick.
+// field being edited has finished its editing, and then emits OnClick.
 #pragma once
 
 #include <QPushButton>
-#include <functional>
 
 #include "vcl/Types.h"
 
 class TButton : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 
 public:
     explicit TButton(QWidget* parent = nullptr);
 
-    String Caption() const { return caption_; }
-    // The caption is shown as it stands: an ampersand is a character, not an accelerator mark.
+    // The caption is shown as it stands: an ampersand is a character, not an accelerator mark,
+    // so the button's text holds it doubled.
+    String Caption() const;
     void SetCaption(const String& caption);
 
-    std::function<void()> OnClick;
-
-private:
-    String caption_;
+signals:
+    void OnClick();
 };

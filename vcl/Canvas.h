@@ -15,14 +15,14 @@
 
 class TCanvas {
 public:
-    explicit TCanvas(vcl::DrawingRecord& record);
+    explicit TCanvas(vcl::DrawingRecord& record) : record_(record) {}
 
     TPen Pen;      // lines: solid black of Pen.Width pixels
     TFont Font;    // texts: the font and the colour of the glyphs
     TBrush Brush;  // texts: the colour of the box behind the glyphs
 
     // Sets the current position.
-    void MoveTo(int X, int Y);
+    void MoveTo(int X, int Y) { penPos_ = QPoint(X, Y); }
     // A line with the current pen from the current position to (X, Y), which is left out and
     // becomes the current position.
     void LineTo(int X, int Y);
@@ -30,20 +30,13 @@ public:
     // the font's height high) is filled with the brush colour, the glyphs are drawn over it in
     // the font colour. The current position moves to the text's right end, (X + advance, Y).
     void TextOut(int X, int Y, const String& Text);
-    QPoint PenPos() const;
+    QPoint PenPos() const { return penPos_; }
 
 private:
     const QFont& CurrentQFont();
 
     vcl::DrawingRecord& record_;
-    mutable QPoint penPos_;
-    // After TextOut the current position waits for the text's width, which is measured only
-    // when someone asks for the position.
-    struct PendingText {
-        String text;
-        QFont font;
-    };
-    mutable std::optional<PendingText> pendingText_;
+    QPoint penPos_;
     // Font.ToQFont() for the Font it was made from; a picture draws thousands of texts in one.
     std::optional<TFont> qFontSource_;
     QFont qFont_;

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+namespace vcl {
+
 QColor ToQColor(TColor color) {
     switch (color) {
         case clBlack:
@@ -33,3 +35,5 @@ std::optional<TColor> ColorFromName(std::string_view name) {
     }
     return std::nullopt;
 }
+
+}  // namespace vcl

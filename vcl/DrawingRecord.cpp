@@ -9,10 +9,6 @@ namespace vcl {
 
 namespace {
 
-// Fonts are kept for the next picture, which usually uses the same ones; a record that has
-// seen many starts afresh when it is cleared.
-constexpr std::size_t kFontsKeptOverClear = 16;
-
 // The union of two boxes, where an empty box adds nothing.
 QRect Unite(const QRect& a, const QRect& b) {
     if (a.isEmpty()) {
@@ -57,66 +53,57 @@ void DrawingRecord::Clear() {
     texts_.clear();
     styles_.clear();
     lastStyle_ = -1;
-    if (measurer_.FontCount() > kFontsKeptOverClear) {
-        measurer_.Reset();
+    bounds_ = QRect();
+    if (OnChanged) {
+        OnChanged();
     }
-    lineBounds_ = QRect();
-    textBounds_ = QRect();
-    boundedOps_ = 0;
-    Changed();
+}
+
+void DrawingRecord::Add(const Op& op) {
+    ops_.push_back(op);
+    bounds_ = Unite(bounds_, op.box);
+    if (OnChanged) {
+        OnChanged();
+    }
 }
 
 void DrawingRecord::AddLine(QPoint from, QPoint to, int width) {
     width = std::max(width, 1);
-    if (from != to) {
-        QRect box;
-        if (from.x() == to.x() || from.y() == to.y()) {
-            box = AxisAlignedBox(from, to, width);
-            ops_.push_back({box, Kind::Rectangle, true, 0});
-        } else {
-            QPainterPath outline = SlantedOutline(from, to, width);
-            box = outline.boundingRect().toAlignedRect();
-            ops_.push_back({box, Kind::SlantedLine, true, static_cast<int>(slantedLines_.size())});
-            slantedLines_.push_back(std::move(outline));
-        }
-        lineBounds_ = Unite(lineBounds_, box);
+    if (from == to) {
+        return;
     }
-    Changed();
+    if (from.x() == to.x() || from.y() == to.y()) {
+        Add({AxisAlignedBox(from, to, width), Kind::Rectangle, 0});
+        return;
+    }
+    QPainterPath outline = SlantedOutline(from, to, width);
+    const QRect box = outline.boundingRect().toAlignedRect();
+    slantedLines_.push_back(std::move(outline));
+    Add({box, Kind::SlantedLine, static_cast<int>(slantedLines_.size() - 1)});
 }
 
-void DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
-                            QColor background) {
-    if (!text.isEmpty()) {
-        const int style = StyleIndex(font, textColor, background);
-        const int height = measurer_.Height(styles_[style].font);
-        ops_.push_back({QRect(topLeft.x(), topLeft.y(), 0, height), Kind::Text, false,
-                        static_cast<int>(texts_.size())});
-        texts_.push_back({text, style});
+int DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
+                           QColor background) {
+    if (text.isEmpty()) {
+        return 0;
     }
-    Changed();
+    const int style = StyleIndex(font, textColor, background);
+    const int fontIndex = styles_[style].font;
+    const int advance = std::max(measurer_.Advance(fontIndex, text), 0);
+    texts_.push_back({text, style});
+    Add({QRect(topLeft, QSize(advance, measurer_.Height(fontIndex))), Kind::Text,
+         static_cast<int>(texts_.size() - 1)});
+    return advance;
 }
 
 std::vector<DrawingRecord::Entry> DrawingRecord::Entries() const {
     std::vector<Entry> entries;
     entries.reserve(ops_.size());
-    for (Op& op : ops_) {
-        if (op.kind == Kind::Text) {
-            entries.push_back({true, MeasuredBox(op), texts_[op.index].text});
-        } else {
-            entries.push_back({false, op.box, String()});
-        }
+    for (const Op& op : ops_) {
+        const bool isText = op.kind == Kind::Text;
+        entries.push_back({isText, op.box, isText ? texts_[op.index].text : String()});
     }
     return entries;
-}
-
-QRect DrawingRecord::Bounds() const {
-    for (; boundedOps_ < ops_.size(); ++boundedOps_) {
-        Op& op = ops_[boundedOps_];
-        if (op.kind == Kind::Text) {
-            textBounds_ = Unite(textBounds_, MeasuredBox(op));
-        }
-    }
-    return Unite(lineBounds_, textBounds_);
 }
 
 void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
@@ -128,30 +115,18 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
-    for (Op& op : ops_) {
+    for (const Op& op : ops_) {
+        if (!op.box.intersects(clip)) {
+            continue;
+        }
         switch (op.kind) {
             case Kind::Rectangle:
-                if (op.box.intersects(clip)) {
-                    painter.fillRect(op.box & clip, Qt::black);
-                }
+                painter.fillRect(op.box & clip, Qt::black);
                 break;
             case Kind::SlantedLine:
-                if (op.box.intersects(clip)) {
-                    painter.fillPath(slantedLines_[op.index], Qt::black);
-                }
+                painter.fillPath(slantedLines_[op.index], Qt::black);
                 break;
             case Kind::Text: {
-                // The height is known without measuring, and a text starts at its left edge, so
-                // most texts outside the clip are passed over unmeasured.
-                const QRect& unmeasured = op.box;
-                if (unmeasured.top() > clip.bottom() || unmeasured.bottom() < clip.top() ||
-                    unmeasured.left() > clip.right()) {
-                    break;
-                }
-                const QRect& box = MeasuredBox(op);
-                if (!box.intersects(clip)) {
-                    break;
-                }
                 const TextItem& item = texts_[op.index];
                 if (item.style != penStyle) {
                     const TextStyle& style = styles_[item.style];
@@ -162,7 +137,7 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
                     painter.setPen(style.text);
                     penStyle = item.style;
                 }
-                PaintText(painter, box, item);
+                PaintText(painter, op.box, item);
                 break;
             }
         }
@@ -177,12 +152,6 @@ void DrawingRecord::PaintText(QPainter& painter, const QRect& box, const TextIte
     painter.fillRect(box, style.background);
     painter.drawText(box.left(), box.top() + measurer_.Ascent(style.font), item.text);
     painter.restore();
-}
-
-void DrawingRecord::Changed() const {
-    if (OnChanged) {
-        OnChanged();
-    }
 }
 
 int DrawingRecord::StyleIndex(const QFont& font, QColor textColor, QColor background) {
@@ -201,16 +170,6 @@ int DrawingRecord::StyleIndex(const QFont& font, QColor textColor, QColor backgr
         lastStyle_ = static_cast<int>(styles_.size() - 1);
     }
     return lastStyle_;
-}
-
-const QRect& DrawingRecord::MeasuredBox(Op& op) const {
-    if (!op.measured) {
-        const TextItem& item = texts_[op.index];
-        const int advance = measurer_.Advance(styles_[item.style].font, item.text);
-        op.box.setWidth(std::max(advance, 0));
-        op.measured = true;
-    }
-    return op.box;
 }
 
 }  // namespace vcl

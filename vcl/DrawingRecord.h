@@ -21,8 +21,8 @@
 // Lines are solid black. Operations are painted in recorded order, later ones over earlier ones.
 // Operations that cover nothing (a line from a point to itself, an empty text) are not kept.
 //
-// Recording is cheap: a text is measured only when its box is first needed (by Bounds, or by a
-// Replay whose clip it might meet), and then by the fast exact measurement of TextBoxMeasurer.
+// A text is measured when it is recorded, by TextBoxMeasurer's exact and fast measurement, so
+// that the bounds are always known.
 #pragma once
 
 #include <QColor>
@@ -48,13 +48,13 @@ public:
 
     // A solid black line of the given width, with the pixels defined above.
     void AddLine(QPoint from, QPoint to, int width);
-    // A text with the top left corner of its box at topLeft, on an opaque background.
-    void AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
-                 QColor background);
+    // A text with the top left corner of its box at topLeft, on an opaque background. Returns
+    // the text's advance, the width of its box.
+    int AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
+                QColor background);
 
     // The union of the pixel boxes of everything recorded; an empty QRect when nothing is.
-    // Repeated calls only look at what was added since the last one.
-    QRect Bounds() const;
+    QRect Bounds() const { return bounds_; }
 
     // Paints, in recorded order, what meets clip (record coordinates) and nothing outside it.
     // The caller has already translated the painter, for instance by the scroll position.
@@ -76,12 +76,10 @@ public:
 private:
     enum class Kind : std::uint8_t { Rectangle, SlantedLine, Text };
     // One operation in recorded order. A rectangle is a whole axis-aligned line; the others
-    // keep their details in a side table at index. A text's box width is filled in when the
-    // text is first measured.
+    // keep their details in a side table at index.
     struct Op {
         QRect box;
         Kind kind;
-        bool measured;
         int index;
     };
     struct TextItem {
@@ -94,20 +92,18 @@ private:
         QColor background;
     };
 
-    void Changed() const;
+    void Add(const Op& op);
     int StyleIndex(const QFont& font, QColor textColor, QColor background);
-    const QRect& MeasuredBox(Op& op) const;
     void PaintText(QPainter& painter, const QRect& box, const TextItem& item) const;
 
-    mutable std::vector<Op> ops_;
+    std::vector<Op> ops_;
     std::vector<QPainterPath> slantedLines_;  // outlines to fill
     std::vector<TextItem> texts_;
     std::vector<TextStyle> styles_;
     int lastStyle_ = -1;
-    mutable TextBoxMeasurer measurer_;
-    QRect lineBounds_;
-    mutable QRect textBounds_;
-    mutable std::size_t boundedOps_ = 0;  // ops before this index are in textBounds_
+    // Kept over Clear: the next picture usually uses the same fonts.
+    TextBoxMeasurer measurer_;
+    QRect bounds_;
 };
 
 }  // namespace vcl

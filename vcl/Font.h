@@ -12,8 +12,9 @@ struct TFont {
     int Height = -11;
     TColor Color = clWindowText;
 
-    // The Qt font: the named family at the pixel size, falling back to a metric-compatible
-    // sans (Liberation Sans, then DejaVu Sans) where the family is not installed.
+    // The Qt font: the named family at the pixel size. Where the family is not installed, the
+    // classic Windows sans fonts fall back to Liberation Sans, which has the same widths, and
+    // failing that to DejaVu Sans, which is wider but always at hand.
     QFont ToQFont() const;
 
     friend bool operator==(const TFont&, const TFont&) = default;

@@ -1,11 +1,11 @@
-// A top-level window: caption, bounds, colour, font, a canvas whose drawing the window keeps and
-// replays on every paint, and the components and handlers that its form description binds.
+// A top-level window: caption, bounds, colour, font, and a canvas whose drawing the window keeps
+// and replays on every paint. Its controls are created from its form description
+// (vcl/FormLoader.h); right-aligned panels stand at its right edge and the picture takes the
+// rest of the window.
 #pragma once
 
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "vcl/Canvas.h"
 #include "vcl/DrawingRecord.h"
@@ -18,6 +18,13 @@ class PictureView;
 
 class TForm : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
 
 public:
     explicit TForm(QWidget* parent = nullptr);
@@ -28,13 +35,14 @@ public:
 
     // Position of the outer frame on the screen, and the outer size (frame included). The frame's
     // size is known once the window manager has framed the window; before that the outer size is
-    // the client size plus the classic frame of 4 pixels a side and a 23-pixel caption.
-    int Left() const;
-    int Top() const;
-    void SetLeft(int left);
-    void SetTop(int top);
-    int Width() const;
-    int Height() const;
+    // the client size plus the classic frame of 4 pixels a side and a 23-pixel caption. A size
+    // smaller than the frame leaves an empty client area.
+    int Left() const { return pos().x(); }
+    int Top() const { return pos().y(); }
+    void SetLeft(int left) { move(left, pos().y()); }
+    void SetTop(int top) { move(pos().x(), top); }
+    int Width() const { return width() + FrameExtra().width(); }
+    int Height() const { return height() + FrameExtra().height(); }
     void SetWidth(int width);
     void SetHeight(int height);
 
@@ -44,65 +52,39 @@ public:
     void SetClientWidth(int width);
     void SetClientHeight(int height);
 
+    // The form's colour and font. The window shows them through its palette and QFont, which
+    // follow from these, and the form's canvas takes them over, as the classic form does.
     TColor Color() const { return color_; }
     void SetColor(TColor color);
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
-    std::function<void()> OnCreate;
-
     // Draws onto the window. What is drawn is recorded and replayed on every paint, clipped to
     // what is exposed, in the order it was drawn.
-    TCanvas* Canvas;
+    const std::unique_ptr<TCanvas> Canvas;
 
     // Erases the picture and repaints the window at once.
     void Repaint();
 
-    // The free area left of right-aligned controls, which scrolls when the picture is larger.
+    // The free area left of right-aligned panels, which scrolls when the picture is larger.
     vcl::PictureView* PictureArea() const { return pictureView_; }
     const vcl::DrawingRecord& Picture() const { return record_; }
 
-    // What the form description binds by name.
-    struct ComponentSlot {
-        String name;
-        const char* className;
-        std::function<bool(QWidget*)> bind;  // false when the widget is of another class
-        bool bound = false;
-    };
-    std::vector<ComponentSlot>& ComponentSlots() { return components_; }
-    const std::function<void()>* FindHandler(const String& name) const;
-
-    // Places right-aligned children and the picture area after a change of size or alignment.
-    void ArrangeControls();
-    // Makes the keyboard order follow the controls' TabOrder, parents before their children.
-    void ApplyTabOrder();
-    static void SetTabOrder(QWidget* control, int order);
+signals:
+    // Emitted once the form is built from its description.
+    void OnCreate();
 
 protected:
-    // Declares a component field that the description must fill with a control of class T.
-    template <class T>
-    void DeclareComponent(const String& name, T*& field) {
-        field = nullptr;
-        components_.push_back({name, T::staticMetaObject.className(), [&field](QWidget* widget) {
-                                   field = qobject_cast<T*>(widget);
-                                   return field != nullptr;
-                               }});
-    }
-    // Declares a handler that the description can name (OnCreate = FormCreate, ...).
-    void DeclareHandler(const String& name, std::function<void()> handler);
-
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    void ApplyPalette();
     QSize FrameExtra() const;
+    void ApplyLook();
+    void ArrangeControls();
 
     TColor color_ = clBtnFace;
     TFont font_;
     vcl::DrawingRecord record_;
-    std::unique_ptr<TCanvas> canvas_;
     vcl::PictureView* pictureView_;
-    std::vector<ComponentSlot> components_;
-    std::vector<std::pair<String, std::function<void()>>> handlers_;
 };

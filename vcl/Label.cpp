@@ -13,22 +13,7 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 
 void TLabel::SetCaption(const String& caption) {
     setText(caption);
-    if (buddy() != nullptr) {
-        buddy()->setAccessibleName(caption);
-    }
     FitToCaption();
-}
-
-void TLabel::SetAutoSize(bool autoSize) {
-    autoSize_ = autoSize;
-    FitToCaption();
-}
-
-void TLabel::SetFocusControl(QWidget* control) {
-    setBuddy(control);
-    if (control != nullptr) {
-        control->setAccessibleName(text());
-    }
 }
 
 void TLabel::changeEvent(QEvent* event) {
@@ -39,9 +24,6 @@ void TLabel::changeEvent(QEvent* event) {
 }
 
 void TLabel::FitToCaption() {
-    if (!autoSize_) {
-        return;
-    }
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

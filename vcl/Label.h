@@ -1,5 +1,6 @@
-// A static text. Like the classic label it sizes itself to its caption, and it can name the
-// control it describes so that a screen reader announces that control by the caption.
+// A static text that sizes itself to its caption, as the classic label does. It can name the
+// control it describes (FocusControl); Qt's buddy link then gives that control the caption as
+// its accessible name.
 #pragma once
 
 #include <QLabel>
@@ -8,6 +9,8 @@
 
 class TLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QWidget* FocusControl READ buddy WRITE setBuddy)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -15,19 +18,9 @@ public:
     String Caption() const { return text(); }
     void SetCaption(const String& caption);
 
-    // When on (the default), width and height follow the caption in the label's font.
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize);
-
-    // The control this label describes: it takes the caption as its accessible name.
-    QWidget* FocusControl() const { return buddy(); }
-    void SetFocusControl(QWidget* control);
-
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void FitToCaption();
-
-    bool autoSize_ = true;
 };

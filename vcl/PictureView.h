@@ -1,31 +1,30 @@
-// The area of a form that shows its recorded picture. It replays the record on every paint,
-// clipped to the exposed part, and scrolls (scroll bars and mouse wheel) only when the picture
-// is larger than the area. At scroll position 0 record coordinates are the area's own pixels.
+// The area of a form that shows its recorded picture: a scroll area around a widget as large as
+// the picture (from the origin to the far corner of what was drawn), which replays the record on
+// every paint, clipped to the exposed part. Scroll bars appear only when the picture is larger
+// than the area. At scroll position 0 record coordinates are the area's own pixels.
 #pragma once
 
-#include <QAbstractScrollArea>
+#include <QScrollArea>
 
 #include "vcl/DrawingRecord.h"
 
 namespace vcl {
 
-class PictureView : public QAbstractScrollArea {
+class PictureView : public QScrollArea {
     Q_OBJECT
 
 public:
     PictureView(const DrawingRecord& record, QWidget* parent);
 
-    // The picture has changed: adjust the scroll range and schedule a repaint.
+    // The picture has changed: fit the picture widget to it and repaint. Recording calls this
+    // once per operation; one queued update serves a whole batch.
     void PictureChanged();
-    QPoint ScrollOffset() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
+    // Paints the picture widget now, before the event loop runs again.
+    void RepaintNow();
 
 private:
-    void UpdateScrollRange();
+    void FitToPicture();
 
     const DrawingRecord& record_;
     bool changePending_ = false;

@@ -6,6 +6,7 @@
 #include <QStyleOptionSpinBox>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "vcl/IntToStr.h"
@@ -41,6 +42,9 @@ std::optional<std::int64_t> ParseInteger(const QString& text) {
 }  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    // QLineEdit keeps only the first 32767 characters by default, which could turn a long text
+    // that is no number into one that is.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     ShowNumber(0);
 }
 
@@ -68,6 +72,12 @@ void TSpinEdit::SetMaxValue(int value) {
     minValue_ = std::min(minValue_, value);
     ClampShownNumber();
     updateGeometry();
+}
+
+void TSpinEdit::SetIncrement(int value) {
+    if (value >= 1) {
+        increment_ = value;
+    }
 }
 
 String TSpinEdit::Text() const {

@@ -5,6 +5,7 @@
 //   sign, ASCII digits, nothing else). Text that is no integer reads as MinValue; a number
 //   outside the bounds, however many digits it has, reads as the nearer bound. So Value is
 //   always within [MinValue, MaxValue], even while the field is still being edited.
+// - The field takes a text of any length; a long pasted text is never cut short.
 // - SetValue clamps into the bounds and shows the number as plain decimal text.
 // - When the field loses the focus, a text that is an integer outside the bounds is replaced by
 //   the nearer bound. Any other text (an in-range number as typed, such as "+20" or " 20 ", or
@@ -24,6 +25,10 @@
 
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(int Increment READ Increment WRITE SetIncrement)
+    Q_PROPERTY(int Value READ Value WRITE SetValue)
     // The names Qt's accessibility bridge asks a spin box for, so that screen readers announce
     // the number and its range.
     Q_PROPERTY(int value READ Value WRITE SetValue)
@@ -45,9 +50,9 @@ public:
     int MaxValue() const { return maxValue_; }
     void SetMaxValue(int value);
 
-    // Any value is taken: 0 makes steps no-ops, a negative increment turns the buttons round.
+    // A step of less than 1 is ignored, as QSpinBox ignores a negative single step.
     int Increment() const { return increment_; }
-    void SetIncrement(int value) { increment_ = value; }
+    void SetIncrement(int value);
 
     // What the field shows, exactly as typed.
     String Text() const;

@@ -48,11 +48,6 @@ int TextBoxMeasurer::FontIndex(const QFont& font) {
     return lastIndex_;
 }
 
-void TextBoxMeasurer::Reset() {
-    entries_.clear();
-    lastIndex_ = -1;
-}
-
 int TextBoxMeasurer::Advance(int fontIndex, const QString& text) {
     Entry& entry = *entries_[fontIndex];
     std::int64_t units = 0;

@@ -36,8 +36,6 @@ public:
     int Advance(int fontIndex, const QString& text);
 
     std::size_t FontCount() const { return entries_.size(); }
-    // Forgets every font; indices handed out before are no longer valid.
-    void Reset();
 
 private:
     static constexpr int kFirstFast = 0x20;  // space

@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "ui/Form1.h"
-#include "vcl/CreateForm.h"
+#include "vcl/FormLoader.h"
 
 namespace {
 
 void Generate(benchmark::State& state) {
-    std::optional<FormDescriptionError> fault;
-    std::unique_ptr<TForm1> form = CreateFormFromDescription(Form1, fault);
+    std::optional<vcl::FormDescriptionError> fault;
+    std::unique_ptr<TForm1> form = vcl::CreateFormFromDescription(Form1, fault);
     if (!form) {
         state.SkipWithError(fault->ToString().c_str());
         return;
     }
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     if (!QTest::qWaitForWindowExposed(form.get())) {
         state.SkipWithError("the window was not shown");
         return;

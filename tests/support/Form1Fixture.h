@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/Form1.h"
-#include "vcl/CreateForm.h"
+#include "vcl/FormLoader.h"
 
 // Reaches the window's private square state and operations.
 class TForm1Access {
@@ -24,16 +26,25 @@ public:
         form.BuildSquare();
     }
     static void Draw(TForm1& form) { form.DrawSquare(); }
+    // Puts any numbers into the square, row after row, as if they had been built.
+    static void Fill(TForm1& form, int rows, const std::vector<std::int32_t>& cells) {
+        form.Rows = rows;
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= rows; ++c) {
+                form.Cells(r, c) = cells.at(static_cast<std::size_t>((r - 1) * rows + c - 1));
+            }
+        }
+    }
 };
 
 class Form1Fixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::optional<FormDescriptionError> fault;
-        form_ = CreateFormFromDescription(Form1, fault);
+        std::optional<vcl::FormDescriptionError> fault;
+        form_ = vcl::CreateFormFromDescription(Form1, fault);
         ASSERT_TRUE(form_) << fault->ToString();
         form_->show();
-        QApplication::setActiveWindow(form_.get());
+        form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
     void TearDown() override {

@@ -2,6 +2,7 @@
 // every text with its anchor, in the order they are drawn.
 #include <QFontMetrics>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,30 @@ TEST_P(DrawSquareOrders, LinesTextsSumsAnchorsAndEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, DrawSquareOrders, testing::Values(5, 49));
+
+// Powers of two: every row, every column and both diagonals have a sum of their own, so a sum
+// drawn in another's box, or the other diagonal's sum, shows.
+TEST_F(DrawSquare, EachSumStandsInItsOwnBox) {
+    TForm1Access::Fill(form(), 3, {1, 2, 4, 8, 16, 32, 64, 128, 256});
+    form().Repaint();
+    TForm1Access::Draw(form());
+    std::map<std::pair<int, int>, QString> texts;  // by anchor
+    for (const auto& entry : form().Picture().Entries()) {
+        if (entry.isText) {
+            texts[{entry.box.x(), entry.box.y()}] = entry.text;
+        }
+    }
+    const std::map<std::pair<int, int>, QString> sums = {
+        {{72, 18}, "7"},   {{72, 36}, "56"},  {{72, 54}, "448"},  // rows
+        {{18, 72}, "73"},  {{36, 72}, "146"}, {{54, 72}, "292"},  // columns
+        {{72, 72}, "273"},                                        // the main diagonal
+    };
+    for (const auto& [anchor, sum] : sums) {
+        EXPECT_EQ(texts[anchor], sum) << "box at " << anchor.first << ", " << anchor.second;
+    }
+    EXPECT_EQ(texts[std::pair(36, 36)], "16");
+    EXPECT_EQ(texts.size(), 16u);
+}
 
 TEST_F(DrawSquare, SumsWrapAroundLikeThirtyTwoBitNumbers) {
     // The largest start number that still builds a 3 x 3 square: every sum passes 2^31.

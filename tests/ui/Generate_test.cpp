@@ -1,6 +1,8 @@
 // The Generate command driven through the window's controls, as a user would.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <climits>
 #include <ostream>
 
 #include "support/Form1Fixture.h"
@@ -41,6 +43,13 @@ protected:
 TEST_F(Generate, StartsWithTheInitialFieldsAndNothingDrawn) {
     EXPECT_EQ(form().SpinEdit1->Text(), "3");
     EXPECT_EQ(form().SpinEdit2->Text(), "1");
+    // The bounds and steps the description gives the fields (stepping is the field's own test).
+    EXPECT_EQ(form().SpinEdit1->MinValue(), 3);
+    EXPECT_EQ(form().SpinEdit1->MaxValue(), 49);
+    EXPECT_EQ(form().SpinEdit1->Increment(), 2);
+    EXPECT_EQ(form().SpinEdit2->MinValue(), 1);
+    EXPECT_EQ(form().SpinEdit2->MaxValue(), 50);
+    EXPECT_EQ(form().SpinEdit2->Increment(), 1);
     EXPECT_EQ(TForm1Access::Rows(form()), 3);
     EXPECT_EQ(TForm1Access::StartNumber(form()), 1);
     EXPECT_TRUE(form().Picture().IsEmpty());
@@ -98,16 +107,6 @@ TEST_F(Generate, FieldBeingEditedIsClampedWhenItLosesTheFocus) {
     EXPECT_TRUE(form().Button1->hasFocus());
 }
 
-TEST_F(Generate, UpStepsThroughTheOddOrdersAndStopsAtTheBound) {
-    form().SpinEdit1->setFocus();
-    QString seen;
-    for (int i = 0; i < 26; ++i) {
-        QTest::keyClick(form().SpinEdit1, Qt::Key_Up);
-        seen += form().SpinEdit1->Text() + " ";
-    }
-    EXPECT_EQ(seen, "5 7 9 11 13 15 17 19 21 23 25 27 29 31 33 35 37 39 41 43 45 47 49 49 49 49 ");
-}
-
 TEST_F(Generate, AnEvenOrderSteppedByHandIsLoweredByGenerate) {
     TypeInto(form().SpinEdit1, "4");
     QTest::keyClick(form().SpinEdit1, Qt::Key_Up);
@@ -115,6 +114,17 @@ TEST_F(Generate, AnEvenOrderSteppedByHandIsLoweredByGenerate) {
     ClickGenerate();
     EXPECT_EQ(form().SpinEdit1->Text(), "5");
     ExpectSquareDrawn(5);
+}
+
+// The lowest int is even and has no int below it: Generate raises it instead, without overflow,
+// and builds nothing from an order the square cannot have.
+TEST_F(Generate, AnEvenOrderAtTheLowestIntIsRaised) {
+    form().SpinEdit1->SetMinValue(INT_MIN);
+    form().SpinEdit1->SetValue(INT_MIN);
+    ClickGenerate();
+    EXPECT_EQ(form().SpinEdit1->Value(), INT_MIN + 1);
+    EXPECT_EQ(TForm1Access::Rows(form()), INT_MIN + 1);
+    EXPECT_TRUE(form().Picture().IsEmpty());
 }
 
 TEST_F(Generate, PressingTwiceErasesAndDrawsTheSamePicture) {
@@ -150,8 +160,11 @@ TEST_F(Generate, TheKeyboardAloneDoesEverything) {
 }
 
 TEST_F(Generate, FieldsAreNamedByTheirLabels) {
-    EXPECT_EQ(form().SpinEdit1->accessibleName(), "Reihen:");
-    EXPECT_EQ(form().SpinEdit2->accessibleName(), "Startzahl:");
+    const auto name = [](QWidget* field) {
+        return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form().SpinEdit1), "Reihen:");
+    EXPECT_EQ(name(form().SpinEdit2), "Startzahl:");
     EXPECT_EQ(form().Button1->text(), "Erzeugen!");
     EXPECT_FALSE(form().Button1->isDefault());
     EXPECT_EQ(form().windowTitle(), "Zifferon");

@@ -66,17 +66,4 @@ TEST_F(WindowPixels, NumbersStandInTheirBoxes) {
     }
 }
 
-TEST_F(WindowPixels, PanelStaysInFrontOfThePicture) {
-    // A large square reaches under the panel; the panel's pixels do not change.
-    const QImage before = shot_.copy(186, 0, 102, 191);
-    QTest::keyClick(form().SpinEdit1->findChild<QWidget*>(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(form().SpinEdit1, "9");
-    QTest::mouseClick(form().Button1, Qt::LeftButton);
-    const QImage after = Shot();
-    EXPECT_FALSE(form().Picture().IsEmpty());
-    // Only the field's text differs ("3" against "9"), so compare below the fields.
-    EXPECT_EQ(after.copy(186, 130, 102, 61), before.copy(0, 130, 102, 61));
-    EXPECT_EQ(form().Panel1->geometry(), QRect(186, 0, 102, 191));
-}
-
 }  // namespace

@@ -9,17 +9,17 @@
 
 class TSmallForm : public TForm {
     Q_OBJECT
+    Q_PROPERTY(TButton* Button1 MEMBER Button1)
 
 public:
-    TSmallForm() {
-        DeclareComponent("Button1", Button1);
-        DeclareHandler("FormCreate", [this] { created = true; });
-    }
     static std::string_view Description() { return text; }
     static inline std::string text;
 
-    TButton* Button1;
+    TButton* Button1 = nullptr;
     bool created = false;
+
+public slots:
+    void FormCreate() { created = true; }
 };
 
 namespace {

@@ -22,11 +22,11 @@ TEST(Font, TheClassicSansFallsBackToAMetricCompatibleOneAtItsPixelSize) {
 
 TEST(Colors, SystemColoursFollowThePaletteAndNamesAreKnown) {
     const QPalette palette = QApplication::palette();
-    EXPECT_EQ(ToQColor(clBtnFace), palette.color(QPalette::Active, QPalette::Window));
-    EXPECT_EQ(ToQColor(clWindowText), palette.color(QPalette::Active, QPalette::WindowText));
-    EXPECT_EQ(ColorFromName("clBtnFace"), clBtnFace);
-    EXPECT_EQ(ColorFromName("clWindowText"), clWindowText);
-    EXPECT_EQ(ColorFromName("clbtnface"), std::nullopt);
+    EXPECT_EQ(vcl::ToQColor(clBtnFace), palette.color(QPalette::Active, QPalette::Window));
+    EXPECT_EQ(vcl::ToQColor(clWindowText), palette.color(QPalette::Active, QPalette::WindowText));
+    EXPECT_EQ(vcl::ColorFromName("clBtnFace"), clBtnFace);
+    EXPECT_EQ(vcl::ColorFromName("clWindowText"), clWindowText);
+    EXPECT_EQ(vcl::ColorFromName("clbtnface"), std::nullopt);
 }
 
 }  // namespace

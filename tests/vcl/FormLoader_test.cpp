@@ -7,9 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include <QAccessible>
 #include "vcl/Button.h"
-#include "vcl/CreateForm.h"
+
 #include "vcl/Form.h"
+#include "vcl/FormLoader.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SpinEdit.h"
@@ -18,27 +20,27 @@
 // a button.
 class TTestForm : public TForm {
     Q_OBJECT
+    Q_PROPERTY(TPanel* Side MEMBER Side)
+    Q_PROPERTY(TLabel* Caption1 MEMBER Caption1)
+    Q_PROPERTY(TSpinEdit* First MEMBER First)
+    Q_PROPERTY(TSpinEdit* Second MEMBER Second)
+    Q_PROPERTY(TButton* Go MEMBER Go)
 
 public:
-    TTestForm() {
-        DeclareComponent("Side", Side);
-        DeclareComponent("Caption1", Caption1);
-        DeclareComponent("First", First);
-        DeclareComponent("Second", Second);
-        DeclareComponent("Go", Go);
-        DeclareHandler("Created", [this] { ++created; });
-        DeclareHandler("GoClick", [this] { ++clicks; });
-    }
     static std::string_view Description() { return text; }
     static inline std::string text;
 
-    TPanel* Side;
-    TLabel* Caption1;
-    TSpinEdit* First;
-    TSpinEdit* Second;
-    TButton* Go;
+    TPanel* Side = nullptr;
+    TLabel* Caption1 = nullptr;
+    TSpinEdit* First = nullptr;
+    TSpinEdit* Second = nullptr;
+    TButton* Go = nullptr;
     int created = 0;
     int clicks = 0;
+
+public slots:
+    void Created() { ++created; }
+    void GoClick() { ++clicks; }
 };
 
 namespace {
@@ -97,11 +99,17 @@ const std::string kGood = R"(Test : TTestForm {
 }
 )";
 
+using vcl::FormDescriptionError;
+
 std::unique_ptr<TTestForm> Build(const std::string& text,
                                  std::optional<FormDescriptionError>& fault) {
     TTestForm::text = text;
     TTestForm* reference = nullptr;
-    return CreateFormFromDescription(reference, fault);
+    return vcl::CreateFormFromDescription(reference, fault);
+}
+
+QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 TEST(FormLoader, BuildsTheDescribedForm) {
@@ -118,7 +126,8 @@ TEST(FormLoader, BuildsTheDescribedForm) {
     EXPECT_EQ(form->First->Increment(), 2);
     EXPECT_EQ(form->Second->Text(), "4");
     EXPECT_EQ(form->Caption1->pos(), QPoint(5, 6));
-    EXPECT_EQ(form->First->accessibleName(), "Zahl:");
+    EXPECT_EQ(form->Caption1->buddy(), form->First);
+    EXPECT_EQ(AccessibleName(form->First), "Zahl:");
     EXPECT_EQ(form->Go->Caption(), "Los & fort");  // shown as it stands, no accelerator
     EXPECT_EQ(form->Go->text(), "Los && fort");
     EXPECT_EQ(form->Font().ToQFont().pixelSize(), 11);
@@ -131,7 +140,7 @@ TEST(FormLoader, KeyboardOrderFollowsTabOrder) {
     auto form = Build(kGood, fault);
     ASSERT_TRUE(form) << fault->ToString();
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->First->setFocus();
     std::vector<QWidget*> seen;
@@ -209,7 +218,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "declares no component Gone"},
         BadCase{"FormOfAnotherClass", "Test : TTestForm", "Test : TForm2", 0,
                 "the form is TTestForm"},
-        BadCase{"SyntaxFault", "Left = 40", "Left 40", 0, "\"=\""}),
+        BadCase{"SyntaxFault", "Left = 40", "Left 40", 0, "\"=\""},
+        BadCase{"NegativeWidth", "Width = 58\n            Height = 22\n            MinValue = 3",
+                "Width = -58\n            Height = 22\n            MinValue = 3", 0,
+                "Width must not be negative"},
+        BadCase{"NegativeFormWidth", "ClientWidth = 300", "Width = -300", 0,
+                "Width of TTestForm refuses -300"},
+        BadCase{"IncrementBelowOne", "Increment = 2", "Increment = 0", 0,
+                "Increment of TSpinEdit refuses 0"},
+        BadCase{"ValueOutOfBounds", "Value = 4", "Value = 10", 0, "Value of TSpinEdit refuses 10"},
+        BadCase{"OtherPixelsPerInch", "Color = clBtnFace", "PixelsPerInch = 120", 0,
+                "PixelsPerInch must be 96"},
+        BadCase{"AlignOnALabel", "Caption = \"Zahl:\"", "Align = alRight", 0,
+                "TLabel cannot be aligned"},
+        BadCase{"HandlerOfQt", "OnClick = GoClick", "OnClick = close", 0,
+                "no handler named \"close\""},
+        BadCase{"PropertyOfQt", "Caption = \"Zahl:\"", "Caption = \"Zahl:\"\n  enabled = False", 1,
+                "unknown property \"enabled\" of TLabel"},
+        BadCase{"ComponentAsSetting", "Caption = \"Probe\"", "Side = Go", 0,
+                "unknown property \"Side\" of TTestForm"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
 
 TEST(FormLoader, AComponentLeftUndescribedIsRefused) {

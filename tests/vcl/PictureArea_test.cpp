@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 #include <ostream>
@@ -76,18 +77,32 @@ TEST_F(PictureArea, RepaintPaintsThePictureAreaAtOnce) {
     DrawFrame(100, 100);
     Shot();
     PaintCounter counter;
-    form_.PictureArea()->viewport()->installEventFilter(&counter);
+    form_.PictureArea()->widget()->installEventFilter(&counter);
     form_.Repaint();  // no event loop in between
     EXPECT_GE(counter.paints, 1);
 }
 
-TEST_F(PictureArea, ThePanelStaysInFrontOfThePicture) {
+// Children created after the panel, and a panel raised or lowered, change nothing: the panel
+// keeps its place at the right edge, in front of the picture, and the picture area the rest.
+TEST_F(PictureArea, ThePanelStaysAtTheRightEdgeInFrontOfThePicture) {
+    auto* later = new QLabel("später", &form_);
+    later->move(5, 150);
+    later->show();
+    auto* loose = new TPanel(&form_);
+    loose->setGeometry(10, 160, 30, 20);
+    loose->show();
+    panel_->lower();
     DrawFrame(250, 100);  // reaches under the panel, which starts at x = 186
-    const QImage shot = Shot();
-    EXPECT_EQ(panel_->geometry(), QRect(186, 0, 102, 191));
-    EXPECT_EQ(shot.pixel(150, 10), qRgb(0, 0, 0));
-    for (int x = 190; x < 250; x += 7) {
-        EXPECT_NE(shot.pixel(x, 10), qRgb(0, 0, 0)) << x;
+    for (const QSize size : {QSize(288, 191), QSize(400, 300), QSize(288, 191)}) {
+        form_.resize(size);
+        const QImage shot = Shot();
+        EXPECT_EQ(panel_->geometry(), QRect(size.width() - 102, 0, 102, size.height()));
+        EXPECT_EQ(form_.PictureArea()->geometry(), QRect(0, 0, size.width() - 102, size.height()));
+        EXPECT_EQ(loose->geometry(), QRect(10, 160, 30, 20));
+        EXPECT_EQ(shot.pixel(150, 10), qRgb(0, 0, 0));
+        for (int x = size.width() - 98; x < 250; x += 7) {
+            EXPECT_NE(shot.pixel(x, 10), qRgb(0, 0, 0)) << x;
+        }
     }
 }
 

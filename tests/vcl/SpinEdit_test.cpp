@@ -52,7 +52,7 @@ protected:
         button_ = new QPushButton("Go", window_.get());
         button_->setGeometry(17, 110, 75, 25);
         window_->show();
-        QApplication::setActiveWindow(window_.get());
+        window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         spin_->setFocus(Qt::OtherFocusReason);
         ASSERT_TRUE(spin_->hasFocus());

@@ -3,7 +3,7 @@
 # with an empty picture. Needs a build in build/ (tools/setup.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-bench=build/bench/vcl_Picture_bench
+bench=build/bench/ui_Picture_bench
 peak() {
     /usr/bin/time -v "$bench" --hold-picture "$1" 2>&1 >/dev/null |
         awk -F': ' '/Maximum resident set size/ { print $2 }'

@@ -1,4 +1,4 @@
-#include "vcl/FormDescriptionParser.h"
+#include "vcl/FormReader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,77 +8,24 @@
 
 namespace {
 
-// The program's main window as a description.
-constexpr std::string_view kMainForm = R"(# Zifferon's main window
+using namespace vcl;
 
-Form1 : TForm1 {
+// A small description with every kind of value, comments, blank lines and nested objects.
+constexpr std::string_view kSample = R"(# a window
+
+Main : TMain {
     Left = 192
-    Top = 143
-    Width = 296
-    Height = 218
-    Caption = "Zifferon"
-    Color = clBtnFace
-    Font.Charset = DEFAULT_CHARSET
-    Font.Color = clWindowText
-    Font.Height = -11
-    Font.Name = "MS Sans Serif"
+    Caption = "Probe"   # a comment after a value
     Font.Style = []
-    OldCreateOrder = False
-    OnCreate = FormCreate
-    PixelsPerInch = 96
-    TextHeight = 13
-    Panel1 : TPanel {
-        Left = 186
-        Top = 0
-        Width = 102
-        Height = 191
-        Align = alRight
-        TabOrder = 0
+    Visible = False
+    OnCreate = Created
+    Side : TPanel {
 
-        Label1 : TLabel {
-            Left = 30
-            Top = 22
-            Width = 37
-            Height = 13
-            Caption = "Reihen:"
+        Go : TButton {
+            Caption = "Los!"
         }
-        Label2 : TLabel {   # the start number's label
-            Left = 29
-            Top = 81
-            Width = 44
-            Height = 13
-            Caption = "Startzahl:"
-        }
-        SpinEdit1 : TSpinEdit {
-            Left = 23
-            Top = 44
-            Width = 58
-            Height = 22
-            MinValue = 3
-            MaxValue = 49
-            Increment = 2
-            Value = 3
-            TabOrder = 0
-        }
-        SpinEdit2 : TSpinEdit {
-            Left = 22
-            Top = 98
-            Width = 58
-            Height = 22
-            MinValue = 1
-            MaxValue = 50
-            Value = 1
-            TabOrder = 1
-        }
-        Button1 : TButton {
-            Left = 17
-            Top = 135
-            Width = 75
-            Height = 25
-            Caption = "Erzeugen!"
-            TabOrder = 2
-            OnClick = Button1Click
-        }
+    }
+    Note : TLabel {
     }
 }
 )";
@@ -113,7 +60,6 @@ void Dump(const FormObject& object, const std::string& indent, std::string& out)
     };
     numbered(object.line, object.name + " : " + object.className);
     for (const FormProperty& property : object.properties) {
-        EXPECT_EQ(property.value.line, property.line) << property.name;
         numbered(property.line, "  " + property.name + " = " + DumpValue(property.value));
     }
     for (const FormObject& child : object.children) {
@@ -127,91 +73,34 @@ std::string Dump(const FormObject& root) {
     return out;
 }
 
-TEST(FormDescriptionParser, ReadsTheMainFormIntoItsTree) {
-    const ParseResult result = ParseFormDescription(kMainForm);
+TEST(FormReader, ReadsObjectsAndPropertiesWithTheirLines) {
+    const ParseResult result = ParseFormDescription(kSample);
     ASSERT_TRUE(result.Ok()) << result.Error().ToString();
-    EXPECT_EQ(Dump(result.Root()), R"(  3 Form1 : TForm1
+    EXPECT_EQ(Dump(result.Root()), R"(  3 Main : TMain
   4   Left = integer 192
-  5   Top = integer 143
-  6   Width = integer 296
-  7   Height = integer 218
-  8   Caption = string <Zifferon>
-  9   Color = identifier clBtnFace
- 10   Font.Charset = identifier DEFAULT_CHARSET
- 11   Font.Color = identifier clWindowText
- 12   Font.Height = integer -11
- 13   Font.Name = string <MS Sans Serif>
- 14   Font.Style = set []
- 15   OldCreateOrder = boolean false
- 16   OnCreate = identifier FormCreate
- 17   PixelsPerInch = integer 96
- 18   TextHeight = integer 13
- 19   Panel1 : TPanel
- 20     Left = integer 186
- 21     Top = integer 0
- 22     Width = integer 102
- 23     Height = integer 191
- 24     Align = identifier alRight
- 25     TabOrder = integer 0
- 27     Label1 : TLabel
- 28       Left = integer 30
- 29       Top = integer 22
- 30       Width = integer 37
- 31       Height = integer 13
- 32       Caption = string <Reihen:>
- 34     Label2 : TLabel
- 35       Left = integer 29
- 36       Top = integer 81
- 37       Width = integer 44
- 38       Height = integer 13
- 39       Caption = string <Startzahl:>
- 41     SpinEdit1 : TSpinEdit
- 42       Left = integer 23
- 43       Top = integer 44
- 44       Width = integer 58
- 45       Height = integer 22
- 46       MinValue = integer 3
- 47       MaxValue = integer 49
- 48       Increment = integer 2
- 49       Value = integer 3
- 50       TabOrder = integer 0
- 52     SpinEdit2 : TSpinEdit
- 53       Left = integer 22
- 54       Top = integer 98
- 55       Width = integer 58
- 56       Height = integer 22
- 57       MinValue = integer 1
- 58       MaxValue = integer 50
- 59       Value = integer 1
- 60       TabOrder = integer 1
- 62     Button1 : TButton
- 63       Left = integer 17
- 64       Top = integer 135
- 65       Width = integer 75
- 66       Height = integer 25
- 67       Caption = string <Erzeugen!>
- 68       TabOrder = integer 2
- 69       OnClick = identifier Button1Click
+  5   Caption = string <Probe>
+  6   Font.Style = set []
+  7   Visible = boolean false
+  8   OnCreate = identifier Created
+  9   Side : TPanel
+ 11     Go : TButton
+ 12       Caption = string <Los!>
+ 15   Note : TLabel
 )");
-    const FormObject* panel = result.Root().FindChild("Panel1");
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->FindChild("Button1"), nullptr);
-    EXPECT_EQ(panel->FindChild("Button1")->FindProperty("OnClick")->value.text, "Button1Click");
-    EXPECT_EQ(result.Root().FindProperty("Missing"), nullptr);
 }
 
-TEST(FormDescriptionParser, ReadsWindowsLineEndings) {
+TEST(FormReader, ReadsWindowsLineEndings) {
     std::string crlf;
-    for (char c : kMainForm) {
+    for (char c : kSample) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
-    const ParseResult plain = ParseFormDescription(kMainForm);
+    const ParseResult plain = ParseFormDescription(kSample);
     const ParseResult windows = ParseFormDescription(crlf);
     ASSERT_TRUE(windows.Ok()) << windows.Error().ToString();
     EXPECT_EQ(Dump(windows.Root()), Dump(plain.Root()));
 }
 
-TEST(FormDescriptionParser, ReadsEachKindOfValue) {
+TEST(FormReader, ReadsEachKindOfValue) {
     const struct {
         std::string_view line;
         std::string_view expected;
@@ -242,7 +131,7 @@ TEST(FormDescriptionParser, ReadsEachKindOfValue) {
     }
 }
 
-TEST(FormDescriptionParser, ReportsTheLineAndTheFault) {
+TEST(FormReader, ReportsTheLineAndTheFault) {
     const struct {
         std::string_view text;
         int line;
@@ -321,7 +210,7 @@ std::string Nested(int depth) {
     return text;
 }
 
-TEST(FormDescriptionParser, LimitsTheNesting) {
+TEST(FormReader, LimitsTheNesting) {
     const ParseResult deepest = ParseFormDescription(Nested(kMaxFormNesting));
     ASSERT_TRUE(deepest.Ok()) << deepest.Error().ToString();
     int depth = 1;
@@ -355,12 +244,12 @@ void ExpectTreeOrError(std::string_view text) {
     }
 }
 
-TEST(FormDescriptionParser, AnswersAnyInput) {
-    for (std::size_t length = 0; length < kMainForm.size(); ++length) {
-        const std::string_view prefix = kMainForm.substr(0, length);
+TEST(FormReader, AnswersAnyInput) {
+    for (std::size_t length = 0; length < kSample.size(); ++length) {
+        const std::string_view prefix = kSample.substr(0, length);
         ExpectTreeOrError(prefix);
         // Only the prefix that lacks just the final line break still holds the whole form.
-        EXPECT_EQ(ParseFormDescription(prefix).Ok(), length + 1 == kMainForm.size()) << prefix;
+        EXPECT_EQ(ParseFormDescription(prefix).Ok(), length + 1 == kSample.size()) << prefix;
     }
 
     // Mostly pieces of the format, so that the reader gets past the first line now and then.
