@@ -3,7 +3,7 @@
 #include "vcl/Colors.h"
 
 void TCanvas::LineTo(int X, int Y) {
-    record_.AddLine(penPos_, QPoint(X, Y), Pen.Width);
+    record_.AddLine(penPos_, QPoint(X, Y), Pen.Width, vcl::ToQColor(Pen.Color));
     MoveTo(X, Y);
 }
 

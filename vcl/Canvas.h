@@ -17,7 +17,7 @@ class TCanvas {
 public:
     explicit TCanvas(vcl::DrawingRecord& record) : record_(record) {}
 
-    TPen Pen;      // lines: solid black of Pen.Width pixels
+    TPen Pen;      // lines: solid, Pen.Width pixels wide, in Pen.Color
     TFont Font;    // texts: the font and the colour of the glyphs
     TBrush Brush;  // texts: the colour of the box behind the glyphs
 

@@ -49,6 +49,7 @@ QPainterPath SlantedOutline(QPoint from, QPoint to, int width) {
 
 void DrawingRecord::Clear() {
     ops_.clear();
+    lineColors_.clear();
     slantedLines_.clear();
     texts_.clear();
     styles_.clear();
@@ -67,18 +68,28 @@ void DrawingRecord::Add(const Op& op) {
     }
 }
 
-void DrawingRecord::AddLine(QPoint from, QPoint to, int width) {
+int DrawingRecord::LineColorIndex(QColor color) {
+    const auto found = std::find(lineColors_.begin(), lineColors_.end(), color);
+    if (found != lineColors_.end()) {
+        return static_cast<int>(found - lineColors_.begin());
+    }
+    lineColors_.push_back(color);
+    return static_cast<int>(lineColors_.size() - 1);
+}
+
+void DrawingRecord::AddLine(QPoint from, QPoint to, int width, QColor color) {
     width = std::max(width, 1);
     if (from == to) {
         return;
     }
+    const int colorIndex = LineColorIndex(color);
     if (from.x() == to.x() || from.y() == to.y()) {
-        Add({AxisAlignedBox(from, to, width), Kind::Rectangle, 0});
+        Add({AxisAlignedBox(from, to, width), Kind::Rectangle, colorIndex});
         return;
     }
     QPainterPath outline = SlantedOutline(from, to, width);
     const QRect box = outline.boundingRect().toAlignedRect();
-    slantedLines_.push_back(std::move(outline));
+    slantedLines_.push_back({std::move(outline), colorIndex});
     Add({box, Kind::SlantedLine, static_cast<int>(slantedLines_.size() - 1)});
 }
 
@@ -121,10 +132,11 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
         }
         switch (op.kind) {
             case Kind::Rectangle:
-                painter.fillRect(op.box & clip, Qt::black);
+                painter.fillRect(op.box & clip, lineColors_[op.index]);
                 break;
             case Kind::SlantedLine:
-                painter.fillPath(slantedLines_[op.index], Qt::black);
+                painter.fillPath(slantedLines_[op.index].outline,
+                                 lineColors_[slantedLines_[op.index].color]);
                 break;
             case Kind::Text: {
                 const TextItem& item = texts_[op.index];

@@ -18,8 +18,9 @@
 //   QFontMetrics(font).height()), with (x, y) its top left corner. Replay fills the box with the
 //   background colour and draws the glyphs in the text colour on the baseline y + ascent,
 //   clipped to the box: a text paints exactly its box.
-// Lines are solid black. Operations are painted in recorded order, later ones over earlier ones.
-// Operations that cover nothing (a line from a point to itself, an empty text) are not kept.
+// Lines are solid, in their colour. Operations are painted in recorded order, later ones over
+// earlier ones. Operations that cover nothing (a line from a point to itself, an empty text) are
+// not kept.
 //
 // A text is measured when it is recorded, by TextBoxMeasurer's exact and fast measurement, so
 // that the bounds are always known.
@@ -46,8 +47,8 @@ public:
     void Clear();
     bool IsEmpty() const { return ops_.empty(); }
 
-    // A solid black line of the given width, with the pixels defined above.
-    void AddLine(QPoint from, QPoint to, int width);
+    // A solid line of the given width and colour, with the pixels defined above.
+    void AddLine(QPoint from, QPoint to, int width, QColor color = Qt::black);
     // A text with the top left corner of its box at topLeft, on an opaque background. Returns
     // the text's advance, the width of its box.
     int AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
@@ -75,8 +76,8 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Rectangle, SlantedLine, Text };
-    // One operation in recorded order. A rectangle is a whole axis-aligned line; the others
-    // keep their details in a side table at index.
+    // One operation in recorded order. A rectangle is a whole axis-aligned line, whose colour
+    // is lineColors_[index]; the others keep their details in a side table at index.
     struct Op {
         QRect box;
         Kind kind;
@@ -97,7 +98,14 @@ private:
     void PaintText(QPainter& painter, const QRect& box, const TextItem& item) const;
 
     std::vector<Op> ops_;
-    std::vector<QPainterPath> slantedLines_;  // outlines to fill
+    struct SlantedLine {
+        QPainterPath outline;  // to fill
+        int color;             // in lineColors_
+    };
+    int LineColorIndex(QColor color);
+
+    std::vector<QColor> lineColors_;
+    std::vector<SlantedLine> slantedLines_;
     std::vector<TextItem> texts_;
     std::vector<TextStyle> styles_;
     int lastStyle_ = -1;

@@ -91,6 +91,16 @@ TEST_F(CanvasTest, PenWidthHoldsUntilChangedAndLinesChainFromTheirEnds) {
                      QRect(QPoint(12, 15), QPoint(21, 15))});
 }
 
+TEST_F(CanvasTest, LinesTakeThePensColour) {
+    canvas.MoveTo(2, 5);
+    canvas.LineTo(12, 5);
+    canvas.Pen.Color = clWhite;
+    canvas.LineTo(12, 15);
+    const QImage image = Replayed();
+    EXPECT_EQ(image.pixel(5, 5), kBlack);
+    EXPECT_EQ(image.pixel(12, 10), qRgb(255, 255, 255));
+}
+
 TEST_F(CanvasTest, TextOutMovesThePenToTheTextsRightEnd) {
     canvas.MoveTo(3, 4);
     EXPECT_EQ(canvas.PenPos(), QPoint(3, 4));
