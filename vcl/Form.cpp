@@ -78,6 +78,8 @@ void TForm::ApplyLook() {
 }
 
 void TForm::Repaint() {
+    // The picture area keeps its size until the next picture is recorded, so that redrawing a
+    // picture of the same size keeps the scroll bars and the scroll position as they are.
     record_.Clear();
     pictureView_->RepaintNow();
 }

@@ -40,6 +40,11 @@ constexpr ControlClass kControlClasses[] = {
     {"TSpinEdit", Make<TSpinEdit>, false},
 };
 
+// No fault when ok, else the message.
+Fault Unless(bool ok, std::string message) {
+    return ok ? Fault() : Fault(std::move(message));
+}
+
 Fault Colour(const FormValue& v, TColor& color) {
     const std::optional<TColor> named = ColorFromName(v.text);
     if (!named) {
@@ -172,43 +177,32 @@ constexpr Special kFormSpecials[] = {
      }},
     // Texts are Unicode: the default character set is the only one there is to ask for.
     {"Font.Charset", Kind::Identifier,
-     [](Context&, QWidget&, const FormValue& v) -> Fault {
-         if (v.text != "DEFAULT_CHARSET") {
-             return "unsupported character set \"" + v.text + "\" (DEFAULT_CHARSET)";
-         }
-         return std::nullopt;
+     [](Context&, QWidget&, const FormValue& v) {
+         return Unless(v.text == "DEFAULT_CHARSET",
+                       "unsupported character set \"" + v.text + "\" (DEFAULT_CHARSET)");
      }},
     {"Font.Style", Kind::Set,
-     [](Context&, QWidget&, const FormValue& v) -> Fault {
-         if (!v.set.empty()) {
-             return "unsupported font style \"" + v.set.front() + "\" (only [] is supported)";
-         }
-         return std::nullopt;
+     [](Context&, QWidget&, const FormValue& v) {
+         return v.set.empty()
+                    ? Fault()
+                    : "unsupported font style \"" + v.set.front() + "\" (only [] is supported)";
      }},
     // Coordinates are device pixels; the form is not scaled to other resolutions.
     {"PixelsPerInch", Kind::Integer,
-     [](Context&, QWidget&, const FormValue& v) -> Fault {
-         if (v.integer != 96) {
-             return "PixelsPerInch must be 96: forms are laid out in device pixels";
-         }
-         return std::nullopt;
+     [](Context&, QWidget&, const FormValue& v) {
+         return Unless(v.integer == 96,
+                       "PixelsPerInch must be 96: forms are laid out in device pixels");
      }},
     // The designed height of a line of text in the form's font: any positive height is
     // taken and kept for reference only, since the text height follows from the font.
     {"TextHeight", Kind::Integer,
-     [](Context&, QWidget&, const FormValue& v) -> Fault {
-         if (v.integer < 1) {
-             return "TextHeight must be positive";
-         }
-         return std::nullopt;
+     [](Context&, QWidget&, const FormValue& v) {
+         return Unless(v.integer >= 1, "TextHeight must be positive");
      }},
     // OnCreate always runs once the whole form is built.
     {"OldCreateOrder", Kind::Boolean,
-     [](Context&, QWidget&, const FormValue& v) -> Fault {
-         if (v.boolean) {
-             return "OldCreateOrder = True is not supported";
-         }
-         return std::nullopt;
+     [](Context&, QWidget&, const FormValue& v) {
+         return Unless(!v.boolean, "OldCreateOrder = True is not supported");
      }},
 };
 
