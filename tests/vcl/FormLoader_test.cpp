@@ -224,6 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Width must not be negative"},
         BadCase{"NegativeFormWidth", "ClientWidth = 300", "Width = -300", 0,
                 "Width of TTestForm refuses -300"},
+        // The frame's size is subtracted without overflow.
+        BadCase{"LowestFormHeight", "ClientHeight = 200", "Height = -2147483648", 0,
+                "Height of TTestForm refuses -2147483648"},
         BadCase{"IncrementBelowOne", "Increment = 2", "Increment = 0", 0,
                 "Increment of TSpinEdit refuses 0"},
         BadCase{"ValueOutOfBounds", "Value = 4", "Value = 10", 0, "Value of TSpinEdit refuses 10"},

@@ -191,6 +191,18 @@ TEST_F(SpinEditWindow, EditingLeavingAndStepping) {
     }
 }
 
+// A pasted text is taken whole, however long: cut after 32767 characters, "7", 40000 spaces and
+// "x" would read as 7.
+TEST_F(SpinEditWindow, TakesALongPastedTextWhole) {
+    SetBounds(kRows);
+    const QString text = "7" + QString(40000, ' ') + "x";
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(spin_, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(spin_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin_->Text(), text);
+    EXPECT_EQ(spin_->Value(), 3);
+}
+
 // A context menu over the field takes the focus only while it is open: no clamping then.
 TEST_F(SpinEditWindow, APopupDoesNotEndTheEditing) {
     SetBounds(kRows);
