@@ -21,7 +21,7 @@
 // damage has come for QUIET_MS (default 250, well above the longest pass seen), and the time is
 // that of the last damage before the quiet: the moment the final pixels were in the window.
 // Before every input the window must have been quiet just as long. A response that draws
-// nothing times out and ends the run with an error instead of a figure, and after each series
+// nothing times out and ends its case with an error instead of a figure, and after each series
 // one pixel of the table (the top left corner of its grid, always black) is read back with
 // GetImage to make sure the picture is really there.
 #include <poll.h>
@@ -418,8 +418,8 @@ std::optional<double> Measure(Driver& driver, const std::vector<std::string>& co
             times.push_back(*time);
         }
     }
-    if (c.kind == Kind::Scroll) {
-        driver.Time([&] { driver.Press(kWheelUp); });  // back to the top
+    if (c.kind == Kind::Scroll && runs % 2 == 0) {
+        driver.Time([&] { driver.Press(kWheelUp); });  // the last step went down
     }
     const int corner = (c.rows + 15) - (c.rows + 15) / 4;
     const bool shown = driver.IsBlack(corner, corner);
