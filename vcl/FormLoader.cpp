@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "vcl/Button.h"
 #include "vcl/Colors.h"
-#include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SpinEdit.h"
@@ -20,197 +18,63 @@ namespace vcl {
 namespace {
 
 using Kind = FormValue::Kind;
-using Fault = std::optional<std::string>;
+using Fault = std::optional<std::string>;  // what is wrong with one setting
+using Error = std::optional<FormDescriptionError>;
 
 template <class T>
 QWidget* Make(QWidget* parent) {
     return new T(parent);
 }
 
-struct ControlClass {
+// The classes a description may create, and whether each may hold controls.
+constexpr struct {
     const char* name;
     QWidget* (*create)(QWidget* parent);
     bool holdsControls;
-};
-
-constexpr ControlClass kControlClasses[] = {
+} kControlClasses[] = {
     {"TPanel", Make<TPanel>, true},
     {"TLabel", Make<TLabel>, false},
     {"TButton", Make<TButton>, false},
     {"TSpinEdit", Make<TSpinEdit>, false},
 };
 
-// No fault when ok, else the message.
-Fault Unless(bool ok, std::string message) {
-    return ok ? Fault() : Fault(std::move(message));
-}
-
-Fault Colour(const FormValue& v, TColor& color) {
-    const std::optional<TColor> named = ColorFromName(v.text);
-    if (!named) {
-        return "unknown colour \"" + v.text + "\"";
-    }
-    color = *named;
-    return std::nullopt;
-}
+// The settings that no Q_PROPERTY says (see ApplySpecial), with the kind of value each takes.
+constexpr struct {
+    bool ofForm;  // a setting of the form itself, else of a control
+    const char* name;
+    Kind kind;
+} kSpecials[] = {
+    {false, "Left", Kind::Integer},           {false, "Top", Kind::Integer},
+    {false, "Width", Kind::Integer},          {false, "Height", Kind::Integer},
+    {false, "TabOrder", Kind::Integer},       {false, "Align", Kind::Identifier},
+    {true, "Color", Kind::Identifier},        {true, "Font.Name", Kind::String},
+    {true, "Font.Height", Kind::Integer},     {true, "Font.Color", Kind::Identifier},
+    {true, "Font.Charset", Kind::Identifier}, {true, "Font.Style", Kind::Set},
+    {true, "PixelsPerInch", Kind::Integer},   {true, "TextHeight", Kind::Integer},
+    {true, "OldCreateOrder", Kind::Boolean},
+};
 
 // The kind of value a property takes: an int, a string, a bool, or a control named by its name.
-std::optional<Kind> KindOf(const QMetaProperty& property) {
-    switch (property.metaType().id()) {
+std::optional<Kind> KindOf(QMetaType type) {
+    switch (type.id()) {
         case QMetaType::Int:
             return Kind::Integer;
         case QMetaType::QString:
             return Kind::String;
         case QMetaType::Bool:
             return Kind::Boolean;
-        default:
-            if (property.metaType().flags() & QMetaType::PointerToQObject) {
-                return Kind::Identifier;
-            }
-            return std::nullopt;
     }
-}
-
-// What the settings that no property says need of the form being loaded.
-struct Context {
-    TForm& form;
-    std::map<QWidget*, int>& tabOrders;  // the TabOrder settings, applied once all are known
-};
-
-// What a setting that no property says does to a control or to the form.
-struct Special {
-    const char* name;
-    Kind kind;
-    Fault (*apply)(Context& context, QWidget& target, const FormValue& value);
-};
-
-Fault Size(QWidget& w, const FormValue& v, bool width) {
-    if (v.integer < 0) {
-        return std::string(width ? "Width" : "Height") + " must not be negative";
+    if (type.flags() & QMetaType::PointerToQObject) {
+        return Kind::Identifier;
     }
-    w.resize(width ? v.integer : w.width(), width ? w.height() : v.integer);
     return std::nullopt;
 }
-
-template <class Change>
-Fault EditFont(TForm& form, const FormValue& v, Change change) {
-    TFont font = form.Font();
-    Fault fault = change(font, v);
-    if (!fault) {
-        form.SetFont(font);
-    }
-    return fault;
-}
-
-constexpr Special kControlSpecials[] = {
-    {"Left", Kind::Integer,
-     [](Context&, QWidget& w, const FormValue& v) -> Fault {
-         w.move(v.integer, w.y());
-         return std::nullopt;
-     }},
-    {"Top", Kind::Integer,
-     [](Context&, QWidget& w, const FormValue& v) -> Fault {
-         w.move(w.x(), v.integer);
-         return std::nullopt;
-     }},
-    {"Width", Kind::Integer,
-     [](Context&, QWidget& w, const FormValue& v) { return Size(w, v, true); }},
-    {"Height", Kind::Integer,
-     [](Context&, QWidget& w, const FormValue& v) { return Size(w, v, false); }},
-    {"TabOrder", Kind::Integer,
-     [](Context& l, QWidget& w, const FormValue& v) -> Fault {
-         if (v.integer < 0) {
-             return "TabOrder must not be negative";
-         }
-         l.tabOrders[&w] = v.integer;
-         return std::nullopt;
-     }},
-    {"Align", Kind::Identifier,
-     [](Context& l, QWidget& w, const FormValue& v) -> Fault {
-         auto* panel = qobject_cast<TPanel*>(&w);
-         if (panel == nullptr) {
-             return std::string(w.metaObject()->className()) + " cannot be aligned";
-         }
-         if (v.text != "alNone" && v.text != "alRight") {
-             return "unknown alignment \"" + v.text + "\" (alNone or alRight)";
-         }
-         if (v.text == "alRight" && w.parentWidget() != &l.form) {
-             return "alRight is supported for panels on the form itself";
-         }
-         panel->SetAlign(v.text == "alRight" ? alRight : alNone);
-         return std::nullopt;
-     }},
-};
-
-constexpr Special kFormSpecials[] = {
-    {"Color", Kind::Identifier,
-     [](Context& l, QWidget&, const FormValue& v) {
-         TColor color = clBtnFace;
-         Fault fault = Colour(v, color);
-         if (!fault) {
-             l.form.SetColor(color);
-         }
-         return fault;
-     }},
-    {"Font.Name", Kind::String,
-     [](Context& l, QWidget&, const FormValue& v) {
-         return EditFont(l.form, v, [](TFont& font, const FormValue& name) -> Fault {
-             font.Name = QString::fromStdString(name.text);
-             return std::nullopt;
-         });
-     }},
-    {"Font.Height", Kind::Integer,
-     [](Context& l, QWidget&, const FormValue& v) {
-         return EditFont(l.form, v, [](TFont& font, const FormValue& height) -> Fault {
-             if (height.integer == 0 || height.integer < -1000 || height.integer > 1000) {
-                 return "Font.Height must be a non-zero pixel height";
-             }
-             font.Height = height.integer;
-             return std::nullopt;
-         });
-     }},
-    {"Font.Color", Kind::Identifier,
-     [](Context& l, QWidget&, const FormValue& v) {
-         return EditFont(l.form, v, [](TFont& font, const FormValue& name) {
-             return Colour(name, font.Color);
-         });
-     }},
-    // Texts are Unicode: the default character set is the only one there is to ask for.
-    {"Font.Charset", Kind::Identifier,
-     [](Context&, QWidget&, const FormValue& v) {
-         return Unless(v.text == "DEFAULT_CHARSET",
-                       "unsupported character set \"" + v.text + "\" (DEFAULT_CHARSET)");
-     }},
-    {"Font.Style", Kind::Set,
-     [](Context&, QWidget&, const FormValue& v) {
-         return v.set.empty()
-                    ? Fault()
-                    : "unsupported font style \"" + v.set.front() + "\" (only [] is supported)";
-     }},
-    // Coordinates are device pixels; the form is not scaled to other resolutions.
-    {"PixelsPerInch", Kind::Integer,
-     [](Context&, QWidget&, const FormValue& v) {
-         return Unless(v.integer == 96,
-                       "PixelsPerInch must be 96: forms are laid out in device pixels");
-     }},
-    // The designed height of a line of text in the form's font: any positive height is
-    // taken and kept for reference only, since the text height follows from the font.
-    {"TextHeight", Kind::Integer,
-     [](Context&, QWidget&, const FormValue& v) {
-         return Unless(v.integer >= 1, "TextHeight must be positive");
-     }},
-    // OnCreate always runs once the whole form is built.
-    {"OldCreateOrder", Kind::Boolean,
-     [](Context&, QWidget&, const FormValue& v) {
-         return Unless(!v.boolean, "OldCreateOrder = True is not supported");
-     }},
-};
 
 class Loader {
 public:
     explicit Loader(TForm& form) : form_(form) {}
 
-    std::optional<FormDescriptionError> Load(const FormObject& root) {
+    Error Load(const FormObject& root) {
         const std::string formClass = form_.metaObject()->className();
         if (root.className != formClass) {
             return FormDescriptionError{root.line, "the description is of class " + root.className +
@@ -218,15 +82,11 @@ public:
         }
         form_.setObjectName(QString::fromStdString(root.name));
         controls_[root.name] = &form_;
-        std::optional<FormDescriptionError> fault = Create(root, form_, true);
-        if (!fault) {
-            fault = BindComponents(root);
-        }
-        if (!fault) {
-            fault = ApplySettings(root);
-        }
-        if (fault) {
-            return fault;
+        Error error = Create(root, form_, true);
+        error = error ? error : BindComponents(root);
+        error = error ? error : ApplySettings(root);
+        if (error) {
+            return error;
         }
         std::vector<QWidget*> chain;
         TabChain(&form_, chain);
@@ -238,8 +98,7 @@ public:
 
 private:
     // Creates every control first, so that settings may name controls described later.
-    std::optional<FormDescriptionError> Create(const FormObject& object, QWidget& widget,
-                                               bool holdsControls) {
+    Error Create(const FormObject& object, QWidget& widget, bool holdsControls) {
         for (const FormObject& child : object.children) {
             if (!holdsControls) {
                 return FormDescriptionError{child.line, object.name + " (" + object.className +
@@ -248,7 +107,7 @@ private:
             }
             const auto* type =
                 std::find_if(std::begin(kControlClasses), std::end(kControlClasses),
-                             [&child](const ControlClass& c) { return child.className == c.name; });
+                             [&child](const auto& type) { return child.className == type.name; });
             if (type == std::end(kControlClasses)) {
                 return FormDescriptionError{
                     child.line, "unknown class " + child.className + " of " + child.name};
@@ -257,8 +116,8 @@ private:
             control->setObjectName(QString::fromStdString(child.name));
             controls_[child.name] = control;
             created_.emplace_back(control, &child);
-            if (auto fault = Create(child, *control, type->holdsControls)) {
-                return fault;
+            if (Error error = Create(child, *control, type->holdsControls)) {
+                return error;
             }
         }
         return std::nullopt;
@@ -271,7 +130,7 @@ private:
                 QMetaType::PointerToQObject);
     }
 
-    std::optional<FormDescriptionError> BindComponents(const FormObject& root) {
+    Error BindComponents(const FormObject& root) {
         const QMetaObject& meta = *form_.metaObject();
         const std::string formClass = meta.className();
         for (const auto& [control, object] : created_) {
@@ -301,25 +160,24 @@ private:
         return std::nullopt;
     }
 
-    std::optional<FormDescriptionError> ApplySettings(const FormObject& object) {
+    Error ApplySettings(const FormObject& object) {
         QWidget& widget = *controls_.at(object.name);
         for (const FormProperty& property : object.properties) {
-            if (Fault fault = Apply(widget, property)) {
+            if (Fault fault = Apply(widget, property.name, property.value)) {
                 return FormDescriptionError{property.line, object.name + ": " + *fault};
             }
         }
         for (const FormObject& child : object.children) {
-            if (auto fault = ApplySettings(child)) {
-                return fault;
+            if (Error error = ApplySettings(child)) {
+                return error;
             }
         }
         return std::nullopt;
     }
 
-    Fault Apply(QWidget& target, const FormProperty& setting) {
-        const std::string& name = setting.name;
-        const FormValue& value = setting.value;
-        const std::string className = target.metaObject()->className();
+    Fault Apply(QWidget& target, const std::string& name, const FormValue& value) {
+        const QMetaObject& meta = *target.metaObject();
+        const std::string className = meta.className();
         const auto takes = [&](Kind kind) -> Fault {
             if (value.kind == kind) {
                 return std::nullopt;
@@ -328,79 +186,139 @@ private:
                    KindName(value.kind);
         };
         const bool isForm = &target == &form_;
-        const auto& specials = isForm ? std::span<const Special>(kFormSpecials)
-                                      : std::span<const Special>(kControlSpecials);
-        for (const Special& special : specials) {
-            if (name == special.name) {
+        for (const auto& special : kSpecials) {
+            if (special.ofForm == isForm && name == special.name) {
                 Fault fault = takes(special.kind);
-                Context context{form_, tabOrders_};
-                return fault ? fault : special.apply(context, target, value);
+                return fault ? fault : ApplySpecial(target, name, value);
             }
         }
-        if (name.starts_with("On")) {
-            const int signal = target.metaObject()->indexOfSignal((name + "()").c_str());
-            if (signal >= 0) {
-                if (Fault fault = takes(Kind::Identifier)) {
-                    return fault;
-                }
-                return Connect(target, signal, value.text);
+        // OnClick = Button1Click connects a signal to a slot of the form's own class.
+        const int signal = meta.indexOfSignal((name + "()").c_str());
+        if (name.starts_with("On") && signal >= 0) {
+            const QMetaObject& formMeta = *form_.metaObject();
+            const int slot = formMeta.indexOfMethod((value.text + "()").c_str());
+            if (Fault fault = takes(Kind::Identifier)) {
+                return fault;
             }
+            if (slot < TForm::staticMetaObject.methodCount()) {
+                return std::string(formMeta.className()) + " has no handler named \"" + value.text +
+                       "\"";
+            }
+            QObject::connect(&target, meta.method(signal), &form_, formMeta.method(slot));
+            return std::nullopt;
         }
         // Settings are the classic, capitalised names: not Qt's own properties, nor a component.
-        const int index = target.metaObject()->indexOfProperty(name.c_str());
-        if (index < 0 || !std::isupper(static_cast<unsigned char>(name[0])) ||
-            (isForm && IsComponent(index)) || !target.metaObject()->property(index).isWritable()) {
-            return "unknown property \"" + name + "\" of " + className;
-        }
-        const QMetaProperty property = target.metaObject()->property(index);
-        const std::optional<Kind> kind = KindOf(property);
+        const int index = meta.indexOfProperty(name.c_str());
+        const QMetaProperty property = meta.property(index);
+        const bool known = index >= 0 && std::isupper(static_cast<unsigned char>(name[0])) &&
+                           !(isForm && IsComponent(index)) && property.isWritable();
+        const std::optional<Kind> kind = known ? KindOf(property.metaType()) : std::nullopt;
         if (!kind) {
             return "unknown property \"" + name + "\" of " + className;
         }
         if (Fault fault = takes(*kind)) {
             return fault;
         }
-        QVariant written;
-        switch (*kind) {
-            case Kind::Integer:
-                written = value.integer;
-                break;
-            case Kind::String:
-                written = QString::fromStdString(value.text);
-                break;
-            case Kind::Boolean:
-                written = value.boolean;
-                break;
-            default: {
-                const auto found = controls_.find(value.text);
-                if (found == controls_.end()) {
-                    return name + " names no control \"" + value.text + "\"";
-                }
-                QObject* control = found->second;
-                if (!control->metaObject()->inherits(property.metaType().metaObject())) {
-                    return name + " must name a " + property.metaType().metaObject()->className();
-                }
-                return property.write(&target, QVariant(property.metaType(), &control))
-                           ? Fault()
-                           : name + " of " + className + " refuses \"" + value.text + "\"";
+        if (*kind == Kind::Identifier) {
+            const auto found = controls_.find(value.text);
+            if (found == controls_.end()) {
+                return name + " names no control \"" + value.text + "\"";
             }
+            QObject* control = found->second;
+            const QMetaObject* wanted = property.metaType().metaObject();
+            if (!control->metaObject()->inherits(wanted)) {
+                return name + " must name a " + wanted->className();
+            }
+            if (property.write(&target, QVariant(property.metaType(), &control))) {
+                return std::nullopt;
+            }
+            return name + " of " + className + " refuses \"" + value.text + "\"";
         }
-        if (!property.write(&target, written) || property.read(&target) != written) {
-            return name + " of " + className + " refuses " +
-                   (value.kind == Kind::String ? QuoteForMessage(value.text)
-                                               : written.toString().toStdString());
+        const QVariant written = *kind == Kind::Integer ? QVariant(value.integer)
+                                 : *kind == Kind::String
+                                     ? QVariant(QString::fromStdString(value.text))
+                                     : QVariant(value.boolean);
+        if (property.write(&target, written) && property.read(&target) == written) {
+            return std::nullopt;
+        }
+        return name + " of " + className + " refuses " +
+               (value.kind == Kind::String ? QuoteForMessage(value.text)
+                                           : written.toString().toStdString());
+    }
+
+    // A setting of kSpecials, whose value is of its kind: a control's place and keyboard order, a
+    // panel's Align, the form's colour and font, and settings that only confirm the layer's one
+    // way of working.
+    Fault ApplySpecial(QWidget& target, const std::string& name, const FormValue& value) {
+        const int number = value.integer;
+        const std::optional<TColor> color = ColorFromName(value.text);  // Color, Font.Color
+        if ((name == "Width" || name == "Height" || name == "TabOrder") && number < 0) {
+            return name + " must not be negative";
+        }
+        if ((name == "Color" || name == "Font.Color") && !color) {
+            return "unknown colour \"" + value.text + "\"";
+        }
+        if (name == "Font.Height" && (number == 0 || number < -1000 || number > 1000)) {
+            return "Font.Height must be a non-zero pixel height";
+        }
+        // Texts are Unicode: the default character set is the only one there is to ask for.
+        if (name == "Font.Charset" && value.text != "DEFAULT_CHARSET") {
+            return "unsupported character set \"" + value.text + "\" (DEFAULT_CHARSET)";
+        }
+        if (name == "Font.Style" && !value.set.empty()) {
+            return "unsupported font style \"" + value.set.front() + "\" (only [] is supported)";
+        }
+        // Coordinates are device pixels; the form is not scaled to other resolutions.
+        if (name == "PixelsPerInch" && number != 96) {
+            return "PixelsPerInch must be 96: forms are laid out in device pixels";
+        }
+        // The designed height of a line of text in the form's font: any positive height is
+        // taken and kept for reference only, since the text height follows from the font.
+        if (name == "TextHeight" && number < 1) {
+            return "TextHeight must be positive";
+        }
+        // OnCreate always runs once the whole form is built.
+        if (name == "OldCreateOrder" && value.boolean) {
+            return "OldCreateOrder = True is not supported";
+        }
+        if (name == "Align") {
+            return Align(target, value.text);
+        }
+        TFont font = form_.Font();
+        if (name == "Left" || name == "Top") {
+            target.move(name == "Left" ? number : target.x(), name == "Top" ? number : target.y());
+        } else if (name == "Width" || name == "Height") {
+            target.resize(name == "Width" ? number : target.width(),
+                          name == "Height" ? number : target.height());
+        } else if (name == "TabOrder") {
+            tabOrders_[&target] = number;
+        } else if (name == "Color") {
+            form_.SetColor(*color);
+        } else if (name == "Font.Name") {
+            font.Name = QString::fromStdString(value.text);
+        } else if (name == "Font.Height") {
+            font.Height = number;
+        } else if (name == "Font.Color") {
+            font.Color = *color;
+        }
+        if (font != form_.Font()) {
+            form_.SetFont(font);
         }
         return std::nullopt;
     }
 
-    // Connects the target's signal to the handler of that name, a slot of the form's own class.
-    Fault Connect(QWidget& target, int signal, const std::string& handler) {
-        const QMetaObject& meta = *form_.metaObject();
-        const int slot = meta.indexOfMethod((handler + "()").c_str());
-        if (slot < TForm::staticMetaObject.methodCount()) {
-            return std::string(meta.className()) + " has no handler named \"" + handler + "\"";
+    Fault Align(QWidget& target, const std::string& align) {
+        auto* panel = qobject_cast<TPanel*>(&target);
+        if (panel == nullptr) {
+            return std::string(target.metaObject()->className()) + " cannot be aligned";
         }
-        QObject::connect(&target, target.metaObject()->method(signal), &form_, meta.method(slot));
+        if (align != "alNone" && align != "alRight") {
+            return "unknown alignment \"" + align + "\" (alNone or alRight)";
+        }
+        if (align == "alRight" && target.parentWidget() != &form_) {
+            return "alRight is supported for panels on the form itself";
+        }
+        panel->SetAlign(align == "alRight" ? alRight : alNone);
         return std::nullopt;
     }
 

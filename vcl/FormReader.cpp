@@ -10,184 +10,160 @@
 namespace vcl {
 namespace {
 
-struct Token {
-    enum class Kind { Identifier, Integer, String, Symbol, Invalid, End };
-    Kind kind = Kind::End;
-    std::string text;  // Invalid: what is wrong; String: unescaped contents; others as written
-    std::int32_t integer = 0;
-
-    bool Is(char symbol) const { return kind == Kind::Symbol && text == std::string(1, symbol); }
-};
-
-using Tokens = std::vector<Token>;
 using Fault = std::optional<std::string>;
 
-bool IsIdentifierStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-bool IsIdentifierPart(char c) {
-    return IsIdentifierStart(c) || IsDigit(c);
+bool IsNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool IsNamePart(char c) {
+    return IsNameStart(c) || IsDigit(c);
 }
 bool IsPrintable(char c) {
     return c > ' ' && c < 0x7f;
 }
 
+// At most about 40 bytes of text, never cut inside a UTF-8 character.
 std::string Shortened(std::string_view text) {
     std::size_t shown = 40;
     if (text.size() <= shown) {
         return std::string(text);
     }
     while (shown > 0 && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80) {
-        --shown;  // not inside a UTF-8 character
+        --shown;
     }
     return std::string(text.substr(0, shown)) + "...";
 }
 
+// A byte for a message: "@" when printable, else byte 0x01.
 std::string Byte(char c) {
-    if (IsPrintable(c)) {
-        return std::string("\"") + c + "\"";
-    }
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(c));
-    return std::string("byte ") + hex;
+    return IsPrintable(c) ? std::string("\"") + c + "\"" : std::string("byte ") + hex;
 }
 
-Token Invalid(std::string message) {
-    return {Token::Kind::Invalid, std::move(message), 0};
-}
+// One token of a line. A fault inside a token becomes an Invalid token holding the message, so
+// that the parser meets the faults of a line in the order they are written.
+struct Token {
+    enum class Kind { Identifier, Integer, String, Symbol, Invalid, End };
+    Kind kind = Kind::End;
+    std::string text;  // Invalid: the message; String: unescaped contents; others as written
+    std::int32_t integer = 0;
 
-// One token from line[pos], which is not a space; moves pos past it.
+    bool Is(char symbol) const { return kind == Kind::Symbol && text[0] == symbol; }
+    bool IsName() const { return kind == Kind::Identifier; }
+    std::string Quoted() const { return (kind == Kind::String ? "string " : "") + Quote(); }
+    std::string Quote() const { return QuoteForMessage(text); }
+};
+
+// The token at line[pos], which is not a space; moves pos past it.
 Token ReadToken(std::string_view line, std::size_t& pos) {
-    const std::size_t start = pos;
-    const char c = line[pos++];
-    const auto skipWord = [&] {
-        while (pos < line.size() && IsIdentifierPart(line[pos])) {
+    const auto invalid = [](std::string message) { return Token{Token::Kind::Invalid, message}; };
+    const auto skip = [&](bool (*belongs)(char)) {
+        while (pos < line.size() && belongs(line[pos])) {
             ++pos;
         }
     };
-    if (IsIdentifierStart(c)) {
-        skipWord();
-        return {Token::Kind::Identifier, std::string(line.substr(start, pos - start)), 0};
+    const std::size_t start = pos;
+    const char c = line[pos++];
+    if (IsNameStart(c)) {
+        skip(IsNamePart);
+        return {Token::Kind::Identifier, std::string(line.substr(start, pos - start))};
     }
     if (IsDigit(c) || c == '-' || c == '+') {
-        const std::size_t digits = c == '+' || c == '-' ? pos : start;
-        while (pos < line.size() && IsDigit(line[pos])) {
-            ++pos;
-        }
+        const std::size_t digits = IsDigit(c) ? start : pos;
+        skip(IsDigit);
         if (pos == digits) {
-            return Invalid("expected digits after " + Byte(c));
+            return invalid("expected digits after " + Byte(c));
         }
         const std::size_t end = pos;
-        skipWord();
+        skip(IsNamePart);  // letters or digits glued to the number
         const std::string_view written = line.substr(start, pos - start);
-        if (pos != end) {
-            return Invalid("malformed number " + QuoteForMessage(written));
-        }
         std::int32_t value = 0;  // from_chars takes a minus sign but no plus sign
-        const char* first = line.data() + (c == '+' ? digits : start);
-        if (std::from_chars(first, line.data() + end, value).ec != std::errc()) {
-            return Invalid("number " + Shortened(written) + " does not fit in 32 bits");
+        if (pos != end) {
+            return invalid("malformed number " + QuoteForMessage(written));
+        }
+        if (std::from_chars(line.data() + (c == '+' ? digits : start), line.data() + end, value)
+                .ec != std::errc()) {
+            return invalid("number " + Shortened(written) + " does not fit in 32 bits");
         }
         return {Token::Kind::Integer, std::string(written), value};
     }
     if (c == '"') {
         std::string contents;
-        while (pos < line.size()) {
-            const char next = line[pos++];
-            if (next == '"') {
-                return {Token::Kind::String, std::move(contents), 0};
+        while (pos < line.size() && line[pos] != '"') {
+            char next = line[pos++];
+            if (next == '\\' && pos < line.size()) {  // a backslash ending the line is unterminated
+                next = line[pos++];
+                if (next != '"' && next != '\\' && next != 'n') {
+                    return invalid("unknown escape \"\\" +
+                                   (IsPrintable(next) ? std::string(1, next) + "\""
+                                                      : "\" followed by " + Byte(next)) +
+                                   " in string");
+                }
+                next = next == 'n' ? '\n' : next;
             }
-            if (next != '\\') {
-                contents += next;
-            } else if (pos == line.size()) {
-                break;
-            } else if (const char escaped = line[pos++]; escaped == '"' || escaped == '\\') {
-                contents += escaped;
-            } else if (escaped == 'n') {
-                contents += '\n';
-            } else if (IsPrintable(escaped)) {
-                return Invalid(std::string("unknown escape \"\\") + escaped + "\" in string");
-            } else {
-                return Invalid("unknown escape \"\\\" followed by " + Byte(escaped) + " in string");
-            }
+            contents += next;
         }
-        return Invalid("unterminated string");
+        if (pos == line.size()) {
+            return invalid("unterminated string");
+        }
+        ++pos;  // past the closing quote
+        return {Token::Kind::String, std::move(contents)};
     }
     if (std::string_view(":{}=[],.").find(c) != std::string_view::npos) {
-        return {Token::Kind::Symbol, std::string(1, c), 0};
+        return {Token::Kind::Symbol, std::string(1, c)};
     }
-    return Invalid(std::string("unexpected ") + (IsPrintable(c) ? "character " : "") + Byte(c));
+    return invalid(std::string("unexpected ") + (IsPrintable(c) ? "character " : "") + Byte(c));
 }
 
 // The tokens of one line, up to a comment; at the first fault the list ends with it.
-Tokens Tokenize(std::string_view line) {
-    Tokens tokens;
+std::vector<Token> Tokenize(std::string_view line) {
+    std::vector<Token> tokens;
     std::size_t pos = 0;
-    for (;;) {
-        while (pos < line.size() &&
-               std::string_view(" \t\r\f\v").find(line[pos]) != std::string_view::npos) {
-            ++pos;
-        }
+    while (tokens.empty() || tokens.back().kind != Token::Kind::Invalid) {
+        pos = std::min(line.find_first_not_of(" \t\r\f\v", pos), line.size());
         if (pos == line.size() || line[pos] == '#') {
-            return tokens;
+            break;
         }
         tokens.push_back(ReadToken(line, pos));
-        if (tokens.back().kind == Token::Kind::Invalid) {
-            return tokens;
-        }
     }
+    return tokens;
 }
 
-std::string Describe(const Token& token) {
-    switch (token.kind) {
-        case Token::Kind::String:
-            return "string " + QuoteForMessage(token.text);
-        case Token::Kind::Invalid:
-            return token.text;
-        case Token::Kind::End:
-            return "the end of the line";
-        default:
-            return QuoteForMessage(token.text);
-    }
-}
-
-// A token that is itself a fault is reported as that fault, so faults come in written order.
+// Messages for a token in the wrong place. A token that is itself a fault is that fault.
 std::string Unexpected(const Token& token, const std::string& where) {
-    return token.kind == Token::Kind::Invalid ? token.text
-                                              : "unexpected " + Describe(token) + where;
+    return token.kind == Token::Kind::Invalid ? token.text : "unexpected " + token.Quoted() + where;
 }
 std::string Expected(const std::string& what, const Token& found) {
     if (found.kind == Token::Kind::Invalid) {
         return found.text;
     }
-    return "expected " + what +
-           (found.kind == Token::Kind::End ? "" : ", found " + Describe(found));
+    return "expected " + what + (found.kind == Token::Kind::End ? "" : ", found " + found.Quoted());
 }
 
 // Reads line by line; the objects not yet closed wait on a stack, so nesting costs no recursion.
 class Parser {
 public:
-    Fault Line(const Tokens& tokens, int line) {
+    Fault Line(const std::vector<Token>& tokens, int line) {
         line_ = line;
         tokens_ = &tokens;
         if (tokens.empty()) {
             return std::nullopt;
         }
+        if (root_ && At(0).IsName() && At(1).Is(':')) {
+            return "a description holds one root object, but object " + At(0).Quote() +
+                   " follows the end of " + QuoteForMessage(root_->name);
+        }
         if (root_) {
-            const std::string root = QuoteForMessage(root_->name);
-            if (At(0).kind == Token::Kind::Identifier && At(1).Is(':')) {
-                return "a description holds one root object, but object " +
-                       QuoteForMessage(At(0).text) + " follows the end of " + root;
-            }
-            return Unexpected(At(0), " after the end of object " + root);
+            return Unexpected(At(0), " after the end of object " + QuoteForMessage(root_->name));
         }
         if (At(0).Is('}')) {
             return Close();
         }
-        if (At(0).kind != Token::Kind::Identifier) {
+        if (!At(0).IsName()) {
             return Expected("a property, an object header or \"}\"", At(0));
         }
         return At(1).Is(':') ? Header() : Property();
@@ -219,7 +195,7 @@ private:
 
     Fault Close() {
         if (open_.empty()) {
-            return std::string("unexpected \"}\": no object is open");
+            return "unexpected \"}\": no object is open";
         }
         if (tokens_->size() > 1) {
             return Unexpected(At(1), " after \"}\"");
@@ -236,21 +212,21 @@ private:
 
     Fault Header() {
         const std::string& name = At(0).text;
-        if (At(2).kind != Token::Kind::Identifier) {
+        if (!At(2).IsName()) {
             return Expected("a class name after " + QuoteForMessage(name + " :"), At(2));
         }
         if (!At(3).Is('{')) {
-            return Expected("\"{\" after class name " + QuoteForMessage(At(2).text), At(3));
+            return Expected("\"{\" after class name " + At(2).Quote(), At(3));
         }
         if (tokens_->size() > 4) {
             return Unexpected(At(4), " after \"{\"; an object's contents begin on the next line");
         }
-        if (static_cast<int>(open_.size()) >= kMaxFormNesting) {
-            return "object " + QuoteForMessage(name) + " is nested deeper than " +
+        if (open_.size() >= kMaxFormNesting) {
+            return "object " + At(0).Quote() + " is nested deeper than " +
                    std::to_string(kMaxFormNesting) + " levels";
         }
         if (const auto [known, added] = objectLines_.emplace(name, line_); !added) {
-            return "duplicate object name " + QuoteForMessage(name) + " (first used at line " +
+            return "duplicate object name " + At(0).Quote() + " (first used at line " +
                    std::to_string(known->second) + ")";
         }
         open_.push_back({FormObject{name, At(2).text, line_, {}, {}}, {}});
@@ -261,32 +237,50 @@ private:
         std::string name = At(0).text;
         std::size_t next = 1;
         for (; At(next).Is('.'); next += 2) {
-            if (At(next + 1).kind != Token::Kind::Identifier) {
+            if (!At(next + 1).IsName()) {
                 return Expected("a name after " + QuoteForMessage(name + "."), At(next + 1));
             }
             name += "." + At(next + 1).text;
         }
+        const std::string quoted = QuoteForMessage(name);
         if (!At(next).Is('=')) {
             // `Panel1 TPanel {` is more likely a header without its colon than a property.
             if (next == 1 && tokens_->back().Is('{')) {
-                return Expected("\":\" after object name " + QuoteForMessage(name), At(1));
+                return Expected("\":\" after object name " + quoted, At(1));
             }
-            return Expected("\"=\" after property name " + QuoteForMessage(name), At(next));
+            return Expected("\"=\" after property name " + quoted, At(next));
         }
-        FormValue value;
+        const Token& token = At(++next);
         ++next;
-        if (Fault fault = Value(next, name, value)) {
-            return fault;
+        FormValue value;
+        using Kind = FormValue::Kind;
+        if (token.kind == Token::Kind::End) {
+            return "missing value for property " + quoted;
+        } else if (token.kind == Token::Kind::Integer) {
+            value.integer = token.integer;
+        } else if (token.kind == Token::Kind::String || token.IsName()) {
+            value.text = token.text;
+            value.boolean = token.text == "True";
+            value.kind = !token.IsName()                          ? Kind::String
+                         : value.boolean || token.text == "False" ? Kind::Boolean
+                                                                  : Kind::Identifier;
+        } else if (token.Is('[')) {
+            value.kind = Kind::Set;
+            if (Fault fault = Set(next, " in the set of property " + quoted, value.set)) {
+                return fault;
+            }
+        } else {
+            return Expected("a value for property " + quoted, token);
         }
         if (next < tokens_->size()) {
-            return Unexpected(At(next), " after the value of property " + QuoteForMessage(name));
+            return Unexpected(At(next), " after the value of property " + quoted);
         }
         if (open_.empty()) {
-            return "property " + QuoteForMessage(name) + " outside of any object";
+            return "property " + quoted + " outside of any object";
         }
         Open& owner = open_.back();
         if (const auto [known, added] = owner.propertyLines.emplace(name, line_); !added) {
-            return "duplicate property " + QuoteForMessage(name) + " in object " +
+            return "duplicate property " + quoted + " in object " +
                    QuoteForMessage(owner.object.name) + " (first set at line " +
                    std::to_string(known->second) + ")";
         }
@@ -294,63 +288,33 @@ private:
         return std::nullopt;
     }
 
-    // The value at next, which moves past it.
-    Fault Value(std::size_t& next, const std::string& property, FormValue& value) {
-        const Token& token = At(next++);
-        using Kind = FormValue::Kind;
-        switch (token.kind) {
-            case Token::Kind::End:
-                return "missing value for property " + QuoteForMessage(property);
-            case Token::Kind::Integer:
-                value.kind = Kind::Integer;
-                value.integer = token.integer;
+    // The elements of a set from just after its "["; moves next past its "]".
+    Fault Set(std::size_t& next, const std::string& where, std::vector<std::string>& set) {
+        for (std::set<std::string> seen;;) {
+            const Token& element = At(next++);
+            if (set.empty() && element.Is(']')) {
                 return std::nullopt;
-            case Token::Kind::String:
-            case Token::Kind::Identifier:
-                value.text = token.text;
-                value.boolean = token.text == "True";
-                value.kind = token.kind == Token::Kind::String        ? Kind::String
-                             : value.boolean || token.text == "False" ? Kind::Boolean
-                                                                      : Kind::Identifier;
-                return std::nullopt;
-            default:
-                if (token.Is('[')) {
-                    value.kind = Kind::Set;
-                    return Set(next, " in the set of property " + QuoteForMessage(property), value);
-                }
-                return Expected("a value for property " + QuoteForMessage(property), token);
-        }
-    }
-
-    Fault Set(std::size_t& next, const std::string& where, FormValue& value) {
-        if (At(next).Is(']')) {
-            ++next;
-            return std::nullopt;
-        }
-        std::set<std::string> seen;
-        for (;; next += 2) {
-            const Token& element = At(next);
-            if (element.kind != Token::Kind::Identifier) {
-                return Expected(
-                    value.set.empty() ? "a name or \"]\"" + where : "a name after \",\"" + where,
-                    element);
+            }
+            if (!element.IsName()) {
+                return Expected((set.empty() ? "a name or \"]\"" : "a name after \",\"") + where,
+                                element);
             }
             if (!seen.insert(element.text).second) {
-                return QuoteForMessage(element.text) + " appears twice" + where;
+                return element.Quote() + " appears twice" + where;
             }
-            value.set.push_back(element.text);
-            if (At(next + 1).Is(']')) {
-                next += 2;
+            set.push_back(element.text);
+            const Token& after = At(next++);
+            if (after.Is(']')) {
                 return std::nullopt;
             }
-            if (!At(next + 1).Is(',')) {
-                return Expected("\",\" or \"]\"" + where, At(next + 1));
+            if (!after.Is(',')) {
+                return Expected("\",\" or \"]\"" + where, after);
             }
         }
     }
 
     int line_ = 0;
-    const Tokens* tokens_ = nullptr;
+    const std::vector<Token>* tokens_ = nullptr;
     std::vector<Open> open_;
     std::optional<FormObject> root_;
     std::map<std::string, int> objectLines_;
