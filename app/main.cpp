@@ -2,17 +2,40 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/Startup.h"
 #include "ui/Form1.h"
 #include "vcl/Application.h"
 
 int main(int argc, char* argv[]) {
-    if (const std::string missing = MissingDisplay(); !missing.empty()) {
-        std::fprintf(stderr, "zifferon: %s\n", missing.c_str());
+    OpenClosedStandardStreams();
+    const CommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            std::fputs(kUsage, stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::puts("zifferon " ZIFFERON_VERSION);
+            return 0;
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
+            return 2;
+        case CommandLine::Action::Run:
+            break;
+    }
+    DisplayCheck display(line.platform, line.display);
+    if (!display.Missing().empty()) {
+        std::fprintf(stderr, "zifferon: %s\n", display.Missing().c_str());
         return 1;
     }
+    std::optional<QtStartMessages> messages(std::in_place);
     TApplication application(argc, argv);
+    messages.reset();
+    // Qt has its own connection now.
+    display.Close();
     // The window's class (WM_CLASS "zifferon", "Zifferon") and desktop entry, by which a task
     // bar groups the window under the program's menu entry.
     QCoreApplication::setApplicationName("Zifferon");

@@ -84,6 +84,10 @@ protected:
     void Start() {
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(ZIFFERON_EXECUTABLE, {});
+        WaitForWindow();
+    }
+
+    void WaitForWindow() {
         ASSERT_TRUE(program_.waitForStarted(10000));
         const std::optional<QString> found = Xdotool({"search", "--sync", "--name", "^Zifferon$"});
         ASSERT_TRUE(found && !found->isEmpty()) << "the window did not appear";
@@ -207,6 +211,21 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     Type("1");
     Keys({"shift+Tab", "ctrl+a"});
     Type("3");
+    ClickGenerate();
+    ExpectGrid(ClientWithTable(3), 3);
+    EXPECT_EQ(program_.state(), QProcess::Running);
+}
+
+// Started with standard error closed, and with Qt told to report everything it does: what it
+// writes to standard error must not end up in the X connection.
+TEST_F(EndToEnd, AnswersWithStandardErrorClosed) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.*=true");
+    program_.setProcessEnvironment(environment);
+    program_.setStandardOutputFile(QProcess::nullDevice());
+    program_.setChildProcessModifier([] { close(STDERR_FILENO); });
+    program_.start(ZIFFERON_EXECUTABLE, {});
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow());
     ClickGenerate();
     ExpectGrid(ClientWithTable(3), 3);
     EXPECT_EQ(program_.state(), QProcess::Running);
