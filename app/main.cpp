@@ -1,5 +1,6 @@
 // Zifferon: builds magic squares of odd order and shows them with their sums.
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <cstdio>
 #include <optional>
@@ -9,6 +10,24 @@
 #include "app/Startup.h"
 #include "ui/Form1.h"
 #include "vcl/Application.h"
+
+namespace {
+
+// The window's icon in every size drawn for it, so that a task bar or a window switcher takes
+// a sharp one instead of scaling. Each is read as the PNG it is, without probing its format.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const char* path :
+         {":/icons/zifferon-16.png", ":/icons/zifferon-22.png", ":/icons/zifferon-24.png",
+          ":/ui/zifferon.png", ":/icons/zifferon-48.png", ":/icons/zifferon-64.png",
+          ":/icons/zifferon-128.png", ":/icons/zifferon-256.png"}) {
+        QImageReader reader(QString::fromLatin1(path), "png");
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
+    }
+    return icon;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();
@@ -42,7 +61,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("zifferon");
     Application->Initialize();
     Application->SetTitle("Zifferon");
-    QApplication::setWindowIcon(QIcon(QPixmap(":/ui/zifferon.png")));
+    QApplication::setWindowIcon(WindowIcon());
     Application->CreateForm(Form1);
     return Application->Run();
 }
