@@ -84,6 +84,10 @@ protected:
     void Start() {
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
         program_.start(ZIFFERON_EXECUTABLE, {});
+        WaitForWindow();
+    }
+
+    void WaitForWindow() {
         ASSERT_TRUE(program_.waitForStarted(10000));
         const std::optional<QString> found = Xdotool({"search", "--sync", "--name", "^Zifferon$"});
         ASSERT_TRUE(found && !found->isEmpty()) << "the window did not appear";
@@ -197,6 +201,21 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     // The window's class names the program, as its desktop entry expects.
     EXPECT_EQ(RunTool("xprop", {"-id", window_, "WM_CLASS"}),
               QString(R"(WM_CLASS(STRING) = "zifferon", "Zifferon")"));
+    // The window carries its icon in every size drawn for it: _NET_WM_ICON holds, one after
+    // the other, a width, a height and that many pixels.
+    const std::optional<QString> icons =
+        RunTool("xprop", {"-id", window_, "-len", "10000000", "-notype", "-f", "_NET_WM_ICON",
+                          "32c", "=$0+", "_NET_WM_ICON"});
+    ASSERT_TRUE(icons);
+    const QStringList values = icons->section('=', 1).split(',');
+    QStringList sizes;
+    for (qsizetype i = 0; i + 1 < values.size();) {
+        const qsizetype width = values[i].trimmed().toInt();
+        const qsizetype height = values[i + 1].trimmed().toInt();
+        sizes << QString("%1x%2").arg(width).arg(height);
+        i += 2 + width * height;
+    }
+    EXPECT_EQ(sizes.join(' ').toStdString(), "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256");
 
     // A 5 typed into the rows field, Tab, a 1 into the start field, then back to correct the
     // order to 3; then the button.
@@ -207,6 +226,21 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     Type("1");
     Keys({"shift+Tab", "ctrl+a"});
     Type("3");
+    ClickGenerate();
+    ExpectGrid(ClientWithTable(3), 3);
+    EXPECT_EQ(program_.state(), QProcess::Running);
+}
+
+// Started with standard error closed, and with Qt told to report everything it does: what it
+// writes to standard error must not end up in the X connection.
+TEST_F(EndToEnd, AnswersWithStandardErrorClosed) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "qt.*=true");
+    program_.setProcessEnvironment(environment);
+    program_.setStandardOutputFile(QProcess::nullDevice());
+    program_.setChildProcessModifier([] { close(STDERR_FILENO); });
+    program_.start(ZIFFERON_EXECUTABLE, {});
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow());
     ClickGenerate();
     ExpectGrid(ClientWithTable(3), 3);
     EXPECT_EQ(program_.state(), QProcess::Running);

@@ -1,0 +1,56 @@
+#include "app/Startup.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+void OpenClosedStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
+            continue;
+        }
+        // The lowest free number, and so this one: the ones below it are open.
+        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened > fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+std::vector<QtStartMessages::Message> QtStartMessages::held_;
+
+QtStartMessages::QtStartMessages() : previous_(qInstallMessageHandler(&Handle)) {}
+
+QtStartMessages::~QtStartMessages() {
+    qInstallMessageHandler(previous_);
+    for (const Message& message : held_) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previous_(message.type, context, message.text);
+    }
+    held_.clear();
+}
+
+void QtStartMessages::Handle(QtMsgType type, const QMessageLogContext& context,
+                             const QString& text) {
+    if (type != QtFatalMsg) {
+        held_.push_back({type, QByteArray(context.category), text});
+        return;
+    }
+    // Qt's own report of a missing platform runs over several lines and ends in an abort; the
+    // warnings before it say what went wrong, in Qt's words.
+    QString reason;
+    for (const Message& message : held_) {
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            reason += (reason.isEmpty() ? "" : "; ") + message.text.simplified();
+        }
+    }
+    if (reason.isEmpty()) {
+        reason = text.section('\n', 0, 0).simplified();
+    }
+    std::fprintf(stderr, "zifferon: no display: %s\n", qPrintable(reason));
+    std::fflush(stderr);
+    _exit(1);
+}
