@@ -100,7 +100,7 @@ DisplayCheck::DisplayCheck(const std::string& platform, const std::string& displ
         return;
     }
     for (const std::string& name : platforms) {
-        const std::string_view plugin = name.substr(0, name.find(':'));
+        const std::string_view plugin = std::string_view(name).substr(0, name.find(':'));
         const bool found = plugin == "xcb"                 ? CheckX(display)
                            : plugin.starts_with("wayland") ? CheckWayland()
                                                            : true;  // offscreen, vnc, ...
