@@ -17,7 +17,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
-    desktop-file-utils dpkg-dev file time
+    desktop-file-utils dpkg-dev file time qt6-translations-l10n
 )
 
 missing=()

@@ -4,14 +4,13 @@
 #include <cstdint>
 
 #include "ui/Form1.h"
+#include "ui/SquareSums.h"
 #include "vcl/IntToStr.h"
 
 namespace {
 
-// Sums are 32-bit like the cells; they wrap around instead of overflowing.
 std::int32_t Add(std::int32_t sum, std::int32_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) +
-                                     static_cast<std::uint32_t>(value));
+    return AddWrapping(sum, value);
 }
 
 }  // namespace
@@ -24,6 +23,9 @@ void TForm1::DrawSquare() {
     const int a = n + 15;  // the cell pitch
     const int b = a / 4;   // how far a number stands right of and below its box's lines
     const int edge = a * (n + 2) - b;
+    // The lines in the form's text colour, as the numbers: black under the classic light
+    // colours, light under a dark desktop theme, where black lines would all but vanish.
+    Canvas->Pen.Color = clWindowText;
 
     // Rows: the top line of each row, the numbers, and the row's sum.
     for (int r = 1; r <= n; ++r) {

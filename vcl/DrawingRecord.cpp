@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vcl {
@@ -43,6 +44,19 @@ QPainterPath SlantedOutline(QPoint from, QPoint to, int width) {
     stroker.setWidth(width);
     stroker.setCapStyle(Qt::FlatCap);
     return stroker.createStroke(centreLine);
+}
+
+// The device pixels an axis-aligned line's box covers under a scale: each edge rounded to the
+// nearest pixel edge, and at least one pixel across, so that below 100 % no thin line vanishes
+// and none is smeared over two half-covered pixels.
+QRect DevicePixels(const QTransform& toDevice, const QRect& box) {
+    const QRectF mapped = toDevice.mapRect(QRectF(box));
+    const auto edge = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    const int left = edge(mapped.left());
+    const int top = edge(mapped.top());
+    const int right = std::max(edge(mapped.right()), left + 1);
+    const int bottom = std::max(edge(mapped.bottom()), top + 1);
+    return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace
@@ -124,6 +138,11 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Under a scale (a zoomed view), lines are placed on whole device pixels here; the painter
+    // fills the device box mapped back, whose edges it then meets exactly.
+    const QTransform toDevice = painter.worldTransform();
+    const bool scaled = toDevice.type() == QTransform::TxScale;
+    const QTransform toRecord = scaled ? toDevice.inverted() : QTransform();
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
     for (const Op& op : ops_) {
@@ -132,7 +151,12 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
         }
         switch (op.kind) {
             case Kind::Rectangle:
-                painter.fillRect(op.box & clip, lineColors_[op.index]);
+                if (scaled) {
+                    painter.fillRect(toRecord.mapRect(QRectF(DevicePixels(toDevice, op.box))),
+                                     lineColors_[op.index]);
+                } else {
+                    painter.fillRect(op.box & clip, lineColors_[op.index]);
+                }
                 break;
             case Kind::SlantedLine:
                 painter.fillPath(slantedLines_[op.index].outline,
