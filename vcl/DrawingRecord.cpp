@@ -59,6 +59,28 @@ QRect DevicePixels(const QTransform& toDevice, const QRect& box) {
     return QRect(left, top, right - left, bottom - top);
 }
 
+// Under a scale the whole table is often in view, and its lines overlap: a table's row line is
+// often recorded once per box, from that box to the far edge. A line whose device pixels lie
+// within the line painted just before it, in the same colour, with nothing painted over that
+// one since, would paint the same pixels again; it is left out.
+class RepeatedLines {
+public:
+    bool Repeats(const QRect& pixels, int color) const {
+        return color == color_ && last_.contains(pixels) && !paintedSince_.intersects(pixels);
+    }
+    void Painted(const QRect& pixels, int color) {
+        last_ = pixels;
+        color_ = color;
+        paintedSince_ = QRect();
+    }
+    void PaintedOther(const QRect& pixels) { paintedSince_ |= pixels; }
+
+private:
+    QRect last_;
+    int color_ = -1;
+    QRect paintedSince_;
+};
+
 }  // namespace
 
 void DrawingRecord::Clear() {
@@ -143,17 +165,25 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     const QTransform toDevice = painter.worldTransform();
     const bool scaled = toDevice.type() == QTransform::TxScale;
     const QTransform toRecord = scaled ? toDevice.inverted() : QTransform();
+    RepeatedLines repeated;
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
     for (const Op& op : ops_) {
         if (!op.box.intersects(clip)) {
             continue;
         }
+        if (scaled && op.kind != Kind::Rectangle) {
+            repeated.PaintedOther(
+                toDevice.mapRect(QRectF(op.box)).toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
         switch (op.kind) {
             case Kind::Rectangle:
                 if (scaled) {
-                    painter.fillRect(toRecord.mapRect(QRectF(DevicePixels(toDevice, op.box))),
-                                     lineColors_[op.index]);
+                    const QRect pixels = DevicePixels(toDevice, op.box);
+                    if (!repeated.Repeats(pixels, op.index)) {
+                        painter.fillRect(toRecord.mapRect(QRectF(pixels)), lineColors_[op.index]);
+                        repeated.Painted(pixels, op.index);
+                    }
                 } else {
                     painter.fillRect(op.box & clip, lineColors_[op.index]);
                 }
