@@ -244,7 +244,7 @@ TEST_F(EndToEnd, DrawsTheFiveByFiveSquareFromTheKeyboard) {
 }
 
 // The largest square in the real window: scrolled from the keyboard to its far corner and back,
-// zoomed out to 25 % and back to 100 % with the zoom keys.
+// zoomed out to 25 %, in to 50 % and back to 100 % with the zoom keys.
 TEST_F(EndToEnd, ScrollsAndZoomsTheLargestSquareFromTheKeyboard) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ClickAt(186 + 23 + 20, 44 + 11);
@@ -274,16 +274,24 @@ TEST_F(EndToEnd, ScrollsAndZoomsTheLargestSquareFromTheKeyboard) {
         }
         return false;
     };
-    // At 25 % from the top left corner: lines at 12 + 16 k, each one pixel wide.
-    const auto quarter = [&](const QImage& client) {
-        for (int x = 12; x < 160; x += 16) {
-            if (client.pixel(x, 14) != black || client.pixel(x + 1, 14) != background ||
-                client.pixel(20, x) != black || client.pixel(20, x + 1) != background) {
-                return false;
+    // Zoomed out from the top left corner: the first line at offset, the next ones pitch apart,
+    // each one pixel wide (at 25 %: 12 + 16 k; at 50 %: 24 + 32 k).
+    const auto zoomedOut = [&](int offset, int pitch) {
+        return [=, &background](const QImage& client) {
+            const int gap = offset + 2;              // between a line and the numbers below it
+            const int between = offset + pitch / 2;  // between two vertical lines
+            for (int x = offset; x < 160; x += pitch) {
+                if (client.pixel(x, gap) != black || client.pixel(x + 1, gap) != background ||
+                    client.pixel(between, x) != black ||
+                    client.pixel(between, x + 1) != background) {
+                    return false;
+                }
             }
-        }
-        return true;
+            return true;
+        };
     };
+    const auto quarter = zoomedOut(12, 16);
+    const auto half = zoomedOut(24, 32);
     EXPECT_TRUE(atOrigin(drawn));
     EXPECT_FALSE(atFarCorner(drawn));
 
@@ -295,6 +303,8 @@ TEST_F(EndToEnd, ScrollsAndZoomsTheLargestSquareFromTheKeyboard) {
 
     Keys({"ctrl+minus", "ctrl+minus", "ctrl+minus", "ctrl+minus"});
     EXPECT_TRUE(quarter(ClientWhen(quarter)));
+    Keys({"ctrl+plus", "ctrl+equal", "Home"});  // 33 %, 50 %, about the centre
+    EXPECT_TRUE(half(ClientWhen(half)));
     Keys({"ctrl+0", "Home"});
     const QImage back = ClientWhen(atOrigin);
     EXPECT_TRUE(atOrigin(back));
