@@ -7,14 +7,6 @@
 #include "ui/SquareSums.h"
 #include "vcl/IntToStr.h"
 
-namespace {
-
-std::int32_t Add(std::int32_t sum, std::int32_t value) {
-    return AddWrapping(sum, value);
-}
-
-}  // namespace
-
 void TForm1::DrawSquare() {
     const int n = Rows;
     if (n < 1 || n > CellGrid::Size) {
@@ -34,7 +26,7 @@ void TForm1::DrawSquare() {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(edge, a * r - b);
             Canvas->TextOut(a * c, a * r, IntToStr(Cells(r, c)));
-            rowSum = Add(rowSum, Cells(r, c));
+            rowSum = AddWrapping(rowSum, Cells(r, c));
         }
         Canvas->TextOut(a * (n + 1), a * r, IntToStr(rowSum));
     }
@@ -44,14 +36,14 @@ void TForm1::DrawSquare() {
         for (int r = 1; r <= n; ++r) {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(a * c - b, edge);
-            columnSum = Add(columnSum, Cells(r, c));
+            columnSum = AddWrapping(columnSum, Cells(r, c));
         }
         Canvas->TextOut(a * c, a * (n + 1), IntToStr(columnSum));
     }
     // The main diagonal's sum in the corner box.
     std::int32_t diagonalSum = 0;
     for (int k = 1; k <= n; ++k) {
-        diagonalSum = Add(diagonalSum, Cells(k, k));
+        diagonalSum = AddWrapping(diagonalSum, Cells(k, k));
     }
     Canvas->TextOut(a * (n + 1), a * (n + 1), IntToStr(diagonalSum));
 
