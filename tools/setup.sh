@@ -18,7 +18,7 @@ packages=(
     pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
-    desktop-file-utils dpkg-dev file time
+    desktop-file-utils dpkg-dev file time qt6-translations-l10n
     lintian devscripts appstream man-db python3
 )
 

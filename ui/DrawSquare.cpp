@@ -4,17 +4,8 @@
 #include <cstdint>
 
 #include "ui/Form1.h"
+#include "ui/SquareSums.h"
 #include "vcl/IntToStr.h"
-
-namespace {
-
-// Sums are 32-bit like the cells; they wrap around instead of overflowing.
-std::int32_t Add(std::int32_t sum, std::int32_t value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) +
-                                     static_cast<std::uint32_t>(value));
-}
-
-}  // namespace
 
 void TForm1::DrawSquare() {
     const int n = Rows;
@@ -24,6 +15,9 @@ void TForm1::DrawSquare() {
     const int a = n + 15;  // the cell pitch
     const int b = a / 4;   // how far a number stands right of and below its box's lines
     const int edge = a * (n + 2) - b;
+    // The lines in the form's text colour, as the numbers: black under the classic light
+    // colours, light under a dark desktop theme, where black lines would all but vanish.
+    Canvas->Pen.Color = clWindowText;
 
     // Rows: the top line of each row, the numbers, and the row's sum.
     for (int r = 1; r <= n; ++r) {
@@ -32,7 +26,7 @@ void TForm1::DrawSquare() {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(edge, a * r - b);
             Canvas->TextOut(a * c, a * r, IntToStr(Cells(r, c)));
-            rowSum = Add(rowSum, Cells(r, c));
+            rowSum = AddWrapping(rowSum, Cells(r, c));
         }
         Canvas->TextOut(a * (n + 1), a * r, IntToStr(rowSum));
     }
@@ -42,14 +36,14 @@ void TForm1::DrawSquare() {
         for (int r = 1; r <= n; ++r) {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(a * c - b, edge);
-            columnSum = Add(columnSum, Cells(r, c));
+            columnSum = AddWrapping(columnSum, Cells(r, c));
         }
         Canvas->TextOut(a * c, a * (n + 1), IntToStr(columnSum));
     }
     // The main diagonal's sum in the corner box.
     std::int32_t diagonalSum = 0;
     for (int k = 1; k <= n; ++k) {
-        diagonalSum = Add(diagonalSum, Cells(k, k));
+        diagonalSum = AddWrapping(diagonalSum, Cells(k, k));
     }
     Canvas->TextOut(a * (n + 1), a * (n + 1), IntToStr(diagonalSum));
 

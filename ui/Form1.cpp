@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "vcl/PictureView.h"
+
 TForm1* Form1 = nullptr;
 
 std::string_view TForm1::Description() {
@@ -17,6 +19,7 @@ std::string_view TForm1::Description() {
 void TForm1::FormCreate() {
     Rows = 3;
     StartNumber = 1;
+    PictureArea()->SetTable(&table_);
 }
 
 void TForm1::Button1Click() {

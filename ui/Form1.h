@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "square/MagicSquare.h"
+#include "ui/SquareTable.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
@@ -48,6 +49,9 @@ private:
 
     // Draws the built square as a table with its row, column and diagonal sums.
     void DrawSquare();
+
+    // The drawn square as a table, for the picture area's screen reader and tooltips.
+    SquareTable table_{*this, Picture()};
 
     friend class TForm1Access;
 };

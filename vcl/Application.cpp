@@ -1,5 +1,6 @@
 #include "vcl/Application.h"
 
+#include <QLibraryInfo>
 #include <cstdio>
 
 TApplication* Application = nullptr;
@@ -19,6 +20,12 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(true);
+    if (!qtTexts_) {
+        qtTexts_ = std::make_unique<QTranslator>();
+        if (qtTexts_->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qtTexts_.get());
+        }
+    }
 }
 
 String TApplication::Title() const {

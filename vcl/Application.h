@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
+    // Prepares the application: it ends when its last window closes, and Qt's own texts (the
+    // context menu of a field, for instance) are German like the rest of the window, whatever
+    // the locale, from Qt's German translation where it is installed.
     void Initialize();
 
     // The application's name as the desktop shows it (task bar, window list).
@@ -54,7 +58,8 @@ private:
     void Refuse(const char* formClass, const vcl::FormDescriptionError& fault);
     void Adopt(std::unique_ptr<TForm> form);
 
-    std::unique_ptr<QApplication> qt_;  // unless the process already has one
+    std::unique_ptr<QApplication> qt_;      // unless the process already has one
+    std::unique_ptr<QTranslator> qtTexts_;  // Qt's German texts; goes before qt_
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     String error_;

@@ -1,5 +1,7 @@
 #include "vcl/Button.h"
 
+#include <QKeyEvent>
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
@@ -20,4 +22,18 @@ String TButton::Caption() const {
 
 void TButton::SetCaption(const String& caption) {
     setText(String(caption).replace("&", "&&"));
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    // The focused button takes Enter (of the main keys or the keypad) as it takes Space, as
+    // buttons do on the classic platform and in the desktop's other toolkits.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

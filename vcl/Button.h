@@ -1,5 +1,6 @@
-// A push button. A click (by mouse, or Space while it has the focus) first takes the focus, so a
-// field being edited has finished its editing, and then emits OnClick.
+// A push button. A click (by mouse, or Space or Enter while it has the focus) first takes the
+// focus, so a field being edited has finished its editing, and then emits OnClick. It is never a
+// default button: Enter elsewhere in the window does not press it.
 #pragma once
 
 #include <QPushButton>
@@ -20,4 +21,7 @@ public:
 
 signals:
     void OnClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace vcl {
@@ -44,6 +45,41 @@ QPainterPath SlantedOutline(QPoint from, QPoint to, int width) {
     stroker.setCapStyle(Qt::FlatCap);
     return stroker.createStroke(centreLine);
 }
+
+// The device pixels an axis-aligned line's box covers under a scale: each edge rounded to the
+// nearest pixel edge, and at least one pixel across, so that below 100 % no thin line vanishes
+// and none is smeared over two half-covered pixels.
+QRect DevicePixels(const QTransform& toDevice, const QRect& box) {
+    const QRectF mapped = toDevice.mapRect(QRectF(box));
+    const auto edge = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    const int left = edge(mapped.left());
+    const int top = edge(mapped.top());
+    const int right = std::max(edge(mapped.right()), left + 1);
+    const int bottom = std::max(edge(mapped.bottom()), top + 1);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Under a scale the whole table is often in view, and its lines overlap: a table's row line is
+// often recorded once per box, from that box to the far edge. A line whose device pixels lie
+// within the line painted just before it, in the same colour, with nothing painted over that
+// one since, would paint the same pixels again; it is left out.
+class RepeatedLines {
+public:
+    bool Repeats(const QRect& pixels, int color) const {
+        return color == color_ && last_.contains(pixels) && !paintedSince_.intersects(pixels);
+    }
+    void Painted(const QRect& pixels, int color) {
+        last_ = pixels;
+        color_ = color;
+        paintedSince_ = QRect();
+    }
+    void PaintedOther(const QRect& pixels) { paintedSince_ |= pixels; }
+
+private:
+    QRect last_;
+    int color_ = -1;
+    QRect paintedSince_;
+};
 
 }  // namespace
 
@@ -124,15 +160,33 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // Under a scale (a zoomed view), lines are placed on whole device pixels here; the painter
+    // fills the device box mapped back, whose edges it then meets exactly.
+    const QTransform toDevice = painter.worldTransform();
+    const bool scaled = toDevice.type() == QTransform::TxScale;
+    const QTransform toRecord = scaled ? toDevice.inverted() : QTransform();
+    RepeatedLines repeated;
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
     for (const Op& op : ops_) {
         if (!op.box.intersects(clip)) {
             continue;
         }
+        if (scaled && op.kind != Kind::Rectangle) {
+            repeated.PaintedOther(
+                toDevice.mapRect(QRectF(op.box)).toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
         switch (op.kind) {
             case Kind::Rectangle:
-                painter.fillRect(op.box & clip, lineColors_[op.index]);
+                if (scaled) {
+                    const QRect pixels = DevicePixels(toDevice, op.box);
+                    if (!repeated.Repeats(pixels, op.index)) {
+                        painter.fillRect(toRecord.mapRect(QRectF(pixels)), lineColors_[op.index]);
+                        repeated.Painted(pixels, op.index);
+                    }
+                } else {
+                    painter.fillRect(op.box & clip, lineColors_[op.index]);
+                }
                 break;
             case Kind::SlantedLine:
                 painter.fillPath(slantedLines_[op.index].outline,

@@ -59,6 +59,9 @@ public:
 
     // Paints, in recorded order, what meets clip (record coordinates) and nothing outside it.
     // The caller has already translated the painter, for instance by the scroll position.
+    // Under a painter that also scales (a zoom), the pixels above are scaled: an axis-aligned
+    // line covers its box mapped to the device with each edge rounded to the nearest pixel
+    // edge, and at least one device pixel across.
     void Replay(QPainter& painter, const QRect& clip) const;
 
     // What the record holds, in recorded order: each operation's pixel box and, for a text, the

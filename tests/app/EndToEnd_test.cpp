@@ -1,6 +1,6 @@
 // The built program on a real X server: starts Xvfb on a free display, starts zifferon, drives
-// it with xdotool as a user would (type, Tab, click "Erzeugen!"), takes a screenshot and checks
-// the 3 x 3 table pixel by pixel.
+// it with xdotool as a user would (type, Tab, click "Erzeugen!", scroll and zoom keys), takes
+// screenshots and checks the tables pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -136,6 +136,22 @@ protected:
         return client;
     }
 
+    // The client area once it shows what shows() looks for (and has finished painting), or as
+    // it is after ten seconds.
+    template <class Shows>
+    QImage ClientWhen(const Shows& shows) const {
+        QImage client;
+        for (int i = 0; i < 100; ++i) {
+            client = Client();
+            if (shows(client)) {
+                QThread::msleep(200);
+                return Client();
+            }
+            QThread::msleep(100);
+        }
+        return client;
+    }
+
     // The client area as the screen shows it now.
     QImage Client() const {
         return QGuiApplication::primaryScreen()
@@ -259,6 +275,76 @@ TEST_F(EndToEnd, DrawsTheFiveByFiveSquareFromTheKeyboard) {
     if (const QByteArray path = qgetenv("ZIFFERON_SCREENSHOT"); !path.isEmpty()) {
         EXPECT_TRUE(client.save(QString::fromLocal8Bit(path)));
     }
+}
+
+// The largest square in the real window: scrolled from the keyboard to its far corner and back,
+// zoomed out to 25 %, in to 50 % and back to 100 % with the zoom keys.
+TEST_F(EndToEnd, ScrollsAndZoomsTheLargestSquareFromTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ClickAt(186 + 23 + 20, 44 + 11);
+    Keys({"ctrl+a"});
+    Type("49");
+    ClickGenerate();
+    const QImage drawn = ClientWithTable(49);
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb background = drawn.pixel(120, 56);  // between the first line and the numbers
+    ASSERT_NE(background, black);
+    const auto column = [&](const QImage& client, int x) {
+        return client.pixel(x, 60) == black && client.pixel(x, 100) == black &&
+               client.pixel(x, 150) == black;
+    };
+    // At the top left corner, 100 %: thin lines at 48, 112 and 176, pitch 64.
+    const auto atOrigin = [&](const QImage& client) {
+        return column(client, 48) && column(client, 112) && !column(client, 49) &&
+               client.pixel(56, 48) == black && client.pixel(56, 49) == background;
+    };
+    // At the far corner, 100 %: the heavy line (two pixels) before the sums, a thin line 63
+    // pixels left of it.
+    const auto atFarCorner = [&](const QImage& client) {
+        for (int x = 64; x < 180; ++x) {
+            if (column(client, x) && column(client, x + 1) && column(client, x - 63)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Zoomed out from the top left corner: the first line at offset, the next ones pitch apart,
+    // each one pixel wide (at 25 %: 12 + 16 k; at 50 %: 24 + 32 k).
+    const auto zoomedOut = [&](int offset, int pitch) {
+        return [=, &background](const QImage& client) {
+            const int gap = offset + 2;              // between a line and the numbers below it
+            const int between = offset + pitch / 2;  // between two vertical lines
+            for (int x = offset; x < 160; x += pitch) {
+                if (client.pixel(x, gap) != black || client.pixel(x + 1, gap) != background ||
+                    client.pixel(between, x) != black ||
+                    client.pixel(between, x + 1) != background) {
+                    return false;
+                }
+            }
+            return true;
+        };
+    };
+    const auto quarter = zoomedOut(12, 16);
+    const auto half = zoomedOut(24, 32);
+    EXPECT_TRUE(atOrigin(drawn));
+    EXPECT_FALSE(atFarCorner(drawn));
+
+    ClickAt(100, 100);  // the picture takes the focus
+    Keys({"End"});
+    EXPECT_TRUE(atFarCorner(ClientWhen(atFarCorner)));
+    Keys({"Home"});
+    EXPECT_TRUE(atOrigin(ClientWhen(atOrigin)));
+
+    Keys({"ctrl+minus", "ctrl+minus", "ctrl+minus", "ctrl+minus"});
+    EXPECT_TRUE(quarter(ClientWhen(quarter)));
+    Keys({"ctrl+plus", "ctrl+equal", "Home"});  // 33 %, 50 %, about the centre
+    EXPECT_TRUE(half(ClientWhen(half)));
+    Keys({"ctrl+0", "Home"});
+    const QImage back = ClientWhen(atOrigin);
+    EXPECT_TRUE(atOrigin(back));
+    // The picture as first drawn, inside the focus frame.
+    EXPECT_TRUE(back.copy(2, 2, 160, 160) == drawn.copy(2, 2, 160, 160));
+    EXPECT_EQ(program_.state(), QProcess::Running);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "support/Form1Fixture.h"
+#include "vcl/PictureView.h"
 
 namespace {
 
@@ -154,8 +155,11 @@ TEST_F(Generate, TheKeyboardAloneDoesEverything) {
     EXPECT_EQ(TForm1Access::Rows(form()), 5);
     EXPECT_EQ(TForm1Access::StartNumber(form()), 2);
     EXPECT_FALSE(form().Picture().IsEmpty());
-    // Tab from the button wraps to the rows field.
+    // Tab from the button goes to the picture, now that there is one, and then wraps to the
+    // rows field.
     QTest::keyClick(form().Button1, Qt::Key_Tab);
+    EXPECT_TRUE(form().PictureArea()->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_TRUE(form().SpinEdit1->hasFocus());
 }
 

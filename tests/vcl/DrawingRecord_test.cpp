@@ -164,4 +164,36 @@ TEST(DrawingRecordChangeTest, EveryAddAndClearIsAnnounced) {
     EXPECT_EQ(changes, 3);
 }
 
+// Under a scale every axis-aligned line lands on whole device pixels, at least one across, and a
+// line that lies within an earlier one is still painted over what was painted in between.
+TEST(DrawingRecordScaledTest, LinesKeepAPixelAndLaterLinesPaintOverEarlierTexts) {
+    vcl::DrawingRecord record;
+    const QFont font = TFont{}.ToQFont();
+    record.AddLine({0, 20}, {200, 20}, 1);                           // row 20, columns 0 .. 199
+    record.AddText({40, 12}, "8888", font, kBoxColour, kBoxColour);  // over the line
+    record.AddLine({40, 20}, {200, 20}, 1);  // within the first line, over the text
+    record.AddLine({150, 30}, {150, 90}, 1);
+    struct Case {
+        double scale;
+        int lineRow;     // the device row of the line at record y = 20
+        int lineColumn;  // the device column of the line at record x = 150
+    };
+    for (const Case c : {Case{0.25, 5, 38}, Case{0.5, 10, 75}, Case{2.0, 40, 300}}) {
+        QImage image = Blank(420, 200);
+        {
+            QPainter painter(&image);
+            painter.scale(c.scale, c.scale);
+            record.Replay(painter, QRect(0, 0, 210, 100));
+        }
+        const int textMiddle = static_cast<int>(60 * c.scale);  // over the text's box
+        EXPECT_EQ(image.pixel(textMiddle, c.lineRow), qRgb(0, 0, 0)) << c.scale;
+        EXPECT_EQ(image.pixel(2, c.lineRow), qRgb(0, 0, 0)) << c.scale;
+        EXPECT_EQ(image.pixel(c.lineColumn, static_cast<int>(60 * c.scale)), qRgb(0, 0, 0))
+            << c.scale;
+        EXPECT_EQ(image.pixel(2, c.lineRow - 1), kBackground) << c.scale;
+        EXPECT_EQ(image.pixel(c.lineColumn - 1, static_cast<int>(60 * c.scale)), kBackground)
+            << c.scale;
+    }
+}
+
 }  // namespace
