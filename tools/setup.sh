@@ -18,6 +18,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file time
+    qt6-svg-dev poppler-utils xclip
 )
 
 missing=()

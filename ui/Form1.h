@@ -2,6 +2,7 @@
 // generates the square, and the square itself, which it builds and draws.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "square/MagicSquare.h"
@@ -10,6 +11,8 @@
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SpinEdit.h"
+
+class PictureCommands;
 
 class TForm1 : public TForm, private MagicSquare {
     Q_OBJECT
@@ -22,7 +25,8 @@ class TForm1 : public TForm, private MagicSquare {
     Q_PROPERTY(TButton* Button1 MEMBER Button1)
 
 public:
-    using TForm::TForm;
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The window's form description, compiled into the program.
     static std::string_view Description();
@@ -33,6 +37,9 @@ public:
     TLabel* Label2 = nullptr;
     TSpinEdit* SpinEdit2 = nullptr;  // the start number
     TButton* Button1 = nullptr;
+
+    // Copy, save and print of the drawn square (ui/PictureCommands.h); made by FormCreate.
+    PictureCommands* Commands() const { return commands_.get(); }
 
 public slots:
     // Handlers the description names.
@@ -48,6 +55,8 @@ private:
 
     // Draws the built square as a table with its row, column and diagonal sums.
     void DrawSquare();
+
+    std::unique_ptr<PictureCommands> commands_;
 
     friend class TForm1Access;
 };
