@@ -1,8 +1,10 @@
 // "Speichern unter …": each file type as written, the type by extension or by filter, the
 // suggested name and folder, and failures that leave nothing behind and say why.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -126,6 +128,38 @@ TEST_F(SaveDialog, SuggestsTheSquaresNameInTheLastFolderUsed) {
     Commands().SaveAs();
     EXPECT_EQ(suggested, QStringList({QDir::current().filePath("zifferon-7x7-12.png"),
                                       QDir(folder.path()).filePath("zifferon-7x7-12.png")}));
+}
+
+TEST_F(SaveDialog, TheFileDialogOffersTheFourTypes) {
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    QTemporaryDir folder;
+    QStringList filters;
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        filters = dialog->nameFilters();
+        selected = dialog->selectedFiles().value(0);
+        // The user picks the SVG filter in the list of types and types a name without an
+        // extension: the dialog adds ".svg".
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        if (types == nullptr) {
+            return;
+        }
+        QTest::keyClick(types, Qt::Key_Down);  // from PNG to the next type
+        dialog->selectFile(folder.filePath("bild"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<PictureCommands::SaveChoice> choice =
+        Commands().AskSaveFile(folder.filePath("zifferon-3x3-1.png"));
+    EXPECT_EQ(filters, QStringList({"PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
+                                    "PDF-Dokument (*.pdf)", "CSV-Tabelle (*.csv)"}));
+    EXPECT_EQ(selected, folder.filePath("zifferon-3x3-1.png"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->fileName, folder.filePath("bild.svg"));
+    EXPECT_EQ(choice->filterType, FileType::Svg);
 }
 
 // A save that cannot be done. The tests run as root on the CI machines, and root may write
