@@ -1,17 +1,17 @@
 // The drawing of the square: every number in its box, each row's sum in an extra column on the
 // right, each column's sum in an extra row below, the main diagonal's sum in the corner box, the
 // grid lines, and two heavier lines that set the sums apart.
-#include <cstdint>
-
+// The numbers and sums come from SquareTable, which the exports read too.
 #include "ui/Form1.h"
-#include "ui/SquareSums.h"
+#include "ui/SquareTable.h"
 #include "vcl/IntToStr.h"
 
 void TForm1::DrawSquare() {
-    const int n = Rows;
-    if (n < 1 || n > CellGrid::Size) {
+    const SquareTable table(*this);
+    if (table.Size() == 0) {
         return;
     }
+    const int n = Rows;
     const int a = n + 15;  // the cell pitch
     const int b = a / 4;   // how far a number stands right of and below its box's lines
     const int edge = a * (n + 2) - b;
@@ -21,31 +21,23 @@ void TForm1::DrawSquare() {
 
     // Rows: the top line of each row, the numbers, and the row's sum.
     for (int r = 1; r <= n; ++r) {
-        std::int32_t rowSum = 0;
         for (int c = 1; c <= n; ++c) {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(edge, a * r - b);
-            Canvas->TextOut(a * c, a * r, IntToStr(Cells(r, c)));
-            rowSum = AddWrapping(rowSum, Cells(r, c));
+            Canvas->TextOut(a * c, a * r, IntToStr(table(r, c)));
         }
-        Canvas->TextOut(a * (n + 1), a * r, IntToStr(rowSum));
+        Canvas->TextOut(a * (n + 1), a * r, IntToStr(table(r, n + 1)));
     }
     // Columns: the left line of each column and the column's sum.
     for (int c = 1; c <= n; ++c) {
-        std::int32_t columnSum = 0;
         for (int r = 1; r <= n; ++r) {
             Canvas->MoveTo(a * c - b, a * r - b);
             Canvas->LineTo(a * c - b, edge);
-            columnSum = AddWrapping(columnSum, Cells(r, c));
         }
-        Canvas->TextOut(a * c, a * (n + 1), IntToStr(columnSum));
+        Canvas->TextOut(a * c, a * (n + 1), IntToStr(table(n + 1, c)));
     }
     // The main diagonal's sum in the corner box.
-    std::int32_t diagonalSum = 0;
-    for (int k = 1; k <= n; ++k) {
-        diagonalSum = AddWrapping(diagonalSum, Cells(k, k));
-    }
-    Canvas->TextOut(a * (n + 1), a * (n + 1), IntToStr(diagonalSum));
+    Canvas->TextOut(a * (n + 1), a * (n + 1), IntToStr(table(n + 1, n + 1)));
 
     // The heavy lines before the row sums and above the column sums.
     Canvas->Pen.Width = 2;

@@ -4,6 +4,8 @@
 #include <climits>
 #include <string>
 
+#include "ui/PictureCommands.h"
+#include "ui/SquareTable.h"
 #include "vcl/PictureView.h"
 
 TForm1* Form1 = nullptr;
@@ -16,14 +18,22 @@ std::string_view TForm1::Description() {
     return description;
 }
 
+TForm1::TForm1(QWidget* parent) : TForm(parent) {}
+TForm1::~TForm1() = default;
+
 void TForm1::FormCreate() {
     Rows = 3;
     StartNumber = 1;
-    PictureArea()->SetTable(&table_);
+    PictureArea()->SetTable(&pictureTable_);
+    commands_ = std::make_unique<PictureCommands>(*this, [this] { return SquareTable(*this); });
 }
 
 void TForm1::Button1Click() {
-    // Erase the previous picture before anything else changes.
+    // Erase the previous picture before anything else changes (a copy of it on the clipboard
+    // keeps its own).
+    if (commands_) {
+        commands_->PictureWillChange();
+    }
     Repaint();
     // Only odd orders make a square by this method: an even one is lowered in the field itself,
     // so that the field shows the order that is used. (The lowest int, which is even and has no
@@ -35,4 +45,7 @@ void TForm1::Button1Click() {
     Rows = SpinEdit1->Value();
     BuildSquare();
     DrawSquare();
+    if (commands_) {
+        commands_->SetEnabled(true);
+    }
 }

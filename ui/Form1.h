@@ -2,15 +2,18 @@
 // generates the square, and the square itself, which it builds and draws.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "square/MagicSquare.h"
-#include "ui/SquareTable.h"
+#include "ui/SquarePictureTable.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SpinEdit.h"
+
+class PictureCommands;
 
 class TForm1 : public TForm, private MagicSquare {
     Q_OBJECT
@@ -23,7 +26,8 @@ class TForm1 : public TForm, private MagicSquare {
     Q_PROPERTY(TButton* Button1 MEMBER Button1)
 
 public:
-    using TForm::TForm;
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The window's form description, compiled into the program.
     static std::string_view Description();
@@ -34,6 +38,9 @@ public:
     TLabel* Label2 = nullptr;
     TSpinEdit* SpinEdit2 = nullptr;  // the start number
     TButton* Button1 = nullptr;
+
+    // Copy, save and print of the drawn square (ui/PictureCommands.h); made by FormCreate.
+    PictureCommands* Commands() const { return commands_.get(); }
 
 public slots:
     // Handlers the description names.
@@ -51,7 +58,8 @@ private:
     void DrawSquare();
 
     // The drawn square as a table, for the picture area's screen reader and tooltips.
-    SquareTable table_{*this, Picture()};
+    SquarePictureTable pictureTable_{*this, Picture()};
+    std::unique_ptr<PictureCommands> commands_;
 
     friend class TForm1Access;
 };

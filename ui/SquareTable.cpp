@@ -1,105 +1,33 @@
 #include "ui/SquareTable.h"
 
-#include "ui/SquareSums.h"
-#include "vcl/IntToStr.h"
-
 namespace {
 
-// The drawing's geometry for order n: the cell pitch and the inset of the numbers.
-int Pitch(int n) {
-    return n + 15;
-}
-int Inset(int n) {
-    return Pitch(n) / 4;
+// Sums are 32-bit like the cells; they wrap around instead of overflowing.
+std::int32_t Add(std::int32_t sum, std::int32_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(sum) +
+                                     static_cast<std::uint32_t>(value));
 }
 
 }  // namespace
 
-bool SquareTable::Shown() const {
-    return !picture_.IsEmpty() && square_.Rows >= 1 && square_.Rows <= MagicSquare::MaxRows;
-}
-
-String SquareTable::Name() const {
-    if (!Shown()) {
-        return "Magisches Quadrat";
+SquareTable::SquareTable(const MagicSquare& square)
+    : rows_(square.Rows), startNumber_(square.StartNumber) {
+    const int n = square.Rows;
+    if (n < 1 || n > CellGrid::Size) {
+        return;
     }
-    const String n = IntToStr(square_.Rows);
-    return "Magisches Quadrat " + n + " × " + n + " ab " + IntToStr(square_.StartNumber);
-}
-
-String SquareTable::Description() const {
-    if (!Shown()) {
-        return "Noch kein Quadrat erzeugt";
+    size_ = n + 1;
+    values_.assign(static_cast<std::size_t>(size_ * size_), 0);
+    const auto at = [this](int r, int c) -> std::int32_t& {
+        return values_[static_cast<std::size_t>((r - 1) * size_ + (c - 1))];
+    };
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n; ++c) {
+            const std::int32_t cell = square.Cells(r, c);
+            at(r, c) = cell;
+            at(r, size_) = Add(at(r, size_), cell);
+            at(size_, c) = Add(at(size_, c), cell);
+        }
+        at(size_, size_) = Add(at(size_, size_), square.Cells(r, r));
     }
-    return "Letzte Spalte: Summen der Zeilen; letzte Zeile: Summen der Spalten; "
-           "rechts unten: Summe der Hauptdiagonale";
-}
-
-int SquareTable::RowCount() const {
-    return Shown() ? square_.Rows + 1 : 0;
-}
-
-std::int32_t SquareTable::Value(vcl::TableCell cell) const {
-    const int n = square_.Rows;
-    if (cell.row < n && cell.column < n) {
-        return square_.Cells(cell.row + 1, cell.column + 1);
-    }
-    if (cell.row < n) {
-        return RowSum(square_, cell.row + 1);
-    }
-    if (cell.column < n) {
-        return ColumnSum(square_, cell.column + 1);
-    }
-    return DiagonalSum(square_);
-}
-
-String SquareTable::CellText(vcl::TableCell cell) const {
-    return IntToStr(Value(cell));
-}
-
-String SquareTable::CellDescription(vcl::TableCell cell) const {
-    const int n = square_.Rows;
-    const String value = IntToStr(Value(cell));
-    const String row = IntToStr(cell.row + 1);
-    const String column = IntToStr(cell.column + 1);
-    if (cell.row < n && cell.column < n) {
-        return "Zeile " + row + ", Spalte " + column + ": " + value;
-    }
-    if (cell.row < n) {
-        return "Summe der Zeile " + row + ": " + value;
-    }
-    if (cell.column < n) {
-        return "Summe der Spalte " + column + ": " + value;
-    }
-    return "Summe der Hauptdiagonale: " + value;
-}
-
-String SquareTable::RowName(int row) const {
-    return row < square_.Rows ? "Zeile " + IntToStr(row + 1) : String("Summen der Spalten");
-}
-
-String SquareTable::ColumnName(int column) const {
-    return column < square_.Rows ? "Spalte " + IntToStr(column + 1) : String("Summen der Zeilen");
-}
-
-QRect SquareTable::CellBox(vcl::TableCell cell) const {
-    // Box (r, c), counted from 1, reaches from a * c - b to a * (c + 1) - b each way.
-    const int a = Pitch(square_.Rows);
-    const int b = Inset(square_.Rows);
-    return QRect(a * (cell.column + 1) - b, a * (cell.row + 1) - b, a, a);
-}
-
-std::optional<vcl::TableCell> SquareTable::CellAt(QPoint point) const {
-    if (!Shown()) {
-        return std::nullopt;
-    }
-    const int n = square_.Rows;
-    const int a = Pitch(n);
-    const int b = Inset(n);
-    const int first = a - b;
-    const int end = a * (n + 2) - b;
-    if (point.x() < first || point.y() < first || point.x() >= end || point.y() >= end) {
-        return std::nullopt;
-    }
-    return vcl::TableCell{(point.y() + b) / a - 1, (point.x() + b) / a - 1};
 }

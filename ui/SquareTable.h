@@ -1,33 +1,35 @@
-// The drawn square as a table, for the screen reader and the tooltips of the picture area:
-// n + 1 rows and columns, the numbers, each row's sum in the last column, each column's sum in
-// the last row, and the main diagonal's in the corner; the boxes as DrawSquare draws them.
-// Empty while nothing is drawn.
+// The numbers of a square as its picture shows them: an (n + 1) x (n + 1) table whose first n
+// rows and columns hold the cells, whose last column holds each row's sum, whose last row holds
+// each column's sum, and whose corner holds the main diagonal's sum. The drawing and every
+// export of the square read their numbers from here, so that they all show the same sums.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "square/MagicSquare.h"
-#include "vcl/DrawingRecord.h"
-#include "vcl/PictureTable.h"
 
-class SquareTable : public vcl::PictureTable {
+class SquareTable {
 public:
-    SquareTable(const MagicSquare& square, const vcl::DrawingRecord& picture)
-        : square_(square), picture_(picture) {}
+    // The table of the n x n region of square.Cells, n = square.Rows. Sums are 32-bit like the
+    // cells and wrap around instead of overflowing. An order outside 1 to CellGrid::Size gives
+    // an empty table (Size() 0).
+    explicit SquareTable(const MagicSquare& square);
 
-    String Name() const override;
-    String Description() const override;
-    int RowCount() const override;
-    int ColumnCount() const override { return RowCount(); }
-    String CellText(vcl::TableCell cell) const override;
-    String CellDescription(vcl::TableCell cell) const override;
-    String RowName(int row) const override;
-    String ColumnName(int column) const override;
-    QRect CellBox(vcl::TableCell cell) const override;
-    std::optional<vcl::TableCell> CellAt(QPoint point) const override;
+    // n + 1, the number of rows and of columns of the table; 0 for an empty table.
+    int Size() const { return size_; }
+    // The square's order n and start number, as the square holds them.
+    int Rows() const { return rows_; }
+    int StartNumber() const { return startNumber_; }
+
+    // The number in table row r, column c, both counted from 1 to Size().
+    std::int32_t operator()(int r, int c) const {
+        return values_[static_cast<std::size_t>((r - 1) * size_ + (c - 1))];
+    }
 
 private:
-    bool Shown() const;
-    std::int32_t Value(vcl::TableCell cell) const;
-
-    const MagicSquare& square_;
-    const vcl::DrawingRecord& picture_;
+    int size_ = 0;
+    int rows_ = 0;
+    int startNumber_ = 0;
+    std::vector<std::int32_t> values_;  // row after row
 };

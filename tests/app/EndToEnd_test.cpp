@@ -56,14 +56,24 @@ void StopXvfb() {
     }
 }
 
-// Runs a tool with the arguments; its standard output, or nothing when it failed.
-std::optional<QString> RunTool(const QString& tool, const QStringList& arguments) {
+// Runs a tool with the arguments; its standard output as it is, or nothing when it failed.
+std::optional<QByteArray> RunToolForBytes(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start("timeout", QStringList{"20", tool} + arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         return std::nullopt;
     }
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return process.readAllStandardOutput();
+}
+
+// Runs a tool with the arguments; its standard output as text without the white space around
+// it, or nothing when it failed.
+std::optional<QString> RunTool(const QString& tool, const QStringList& arguments) {
+    const std::optional<QByteArray> output = RunToolForBytes(tool, arguments);
+    if (!output) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*output).trimmed();
 }
 
 std::optional<QString> Xdotool(const QStringList& arguments) {
@@ -345,6 +355,30 @@ TEST_F(EndToEnd, ScrollsAndZoomsTheLargestSquareFromTheKeyboard) {
     // The picture as first drawn, inside the focus frame.
     EXPECT_TRUE(back.copy(2, 2, 160, 160) == drawn.copy(2, 2, 160, 160));
     EXPECT_EQ(program_.state(), QProcess::Running);
+}
+
+// Ctrl+C in the running program, then another program reads the clipboard: the table as text,
+// and the picture as a PNG image that is the window's picture pixel for pixel.
+TEST_F(EndToEnd, CopiesTheSquareForOtherPrograms) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ClickGenerate();  // 3 rows, start number 1; the focus is on the button
+    const QImage client = ClientWithTable(3);
+    Keys({"ctrl+c"});
+    const QStringList read = {"-selection", "clipboard", "-o", "-t"};
+    std::optional<QString> text;
+    for (int i = 0; i < 50 && !text; ++i) {
+        text = RunTool("xclip", read + QStringList{"text/plain"});
+        if (!text) {
+            QThread::msleep(100);
+        }
+    }
+    EXPECT_EQ(text, QString("8\t1\t6\t15\n3\t5\t7\t15\n4\t9\t2\t15\n15\t15\t15\t15"));
+    const std::optional<QByteArray> png = RunToolForBytes("xclip", read + QStringList{"image/png"});
+    ASSERT_TRUE(png);
+    // The 3 x 3 table's pixels reach from its top left corner (14, 14) to the ends of its edge
+    // lines (85, 86) and (86, 85).
+    EXPECT_EQ(QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32),
+              client.copy(14, 14, 73, 73));
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// "Kopieren": the clipboard's text, HTML and image of the drawn square, the shortcut and the
+// picture's context menu, and Ctrl+C in a field with a selection.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+
+#include "support/ExportFixture.h"
+
+namespace {
+
+class Copy : public ExportFixture, public testing::WithParamInterface<SquareCase> {};
+
+TEST_P(Copy, PutsTheTableAsTextAndHtmlAndThePictureAsImage) {
+    Show(GetParam());
+    Commands().Copy();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text().toStdString(), GetParam().text);
+
+    // A word processor's view of the HTML: one table of 4 x 4 cells holding the numbers.
+    QTextDocument document;
+    document.setHtml(data->html());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        table = table ? table : qobject_cast<QTextTable*>(frame);
+    }
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 4);
+    ASSERT_EQ(table->columns(), 4);
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            EXPECT_EQ(cursor.selectedText().toStdString(), GetParam().numbers[r * 4 + c])
+                << r << "," << c;
+            // The sums are bold, the cells of the square are not.
+            EXPECT_EQ(cursor.charFormat().fontWeight() == QFont::Bold, r == 3 || c == 3)
+                << r << "," << c;
+        }
+    }
+
+    ASSERT_TRUE(data->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+              Grab());
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, Copy, testing::ValuesIn(SquareCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using CopyLater = ExportFixture;
+
+TEST_F(CopyLater, TheImageStaysThePictureThatWasCopied) {
+    // The image is painted only when asked for; a new square drawn before that must not
+    // change what the clipboard holds.
+    Show(SquareCases()[0]);
+    const QImage copied = Grab();
+    Commands().Copy();
+    form().SpinEdit1->SetValue(5);
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    ASSERT_NE(Grab(), copied);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
+              copied);
+}
+
+// Ctrl+C, with the focus in a field (with or without a selection) or on the button, before and
+// after the first square.
+struct KeyCase {
+    const char* name;
+    bool generated;
+    bool fieldFocus;
+    bool selection;
+    const char* clipboard;  // what the clipboard holds afterwards
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
+
+class CopyKey : public ExportFixture, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(CopyKey, CopiesTheSquareUnlessAFieldHasASelection) {
+    const KeyCase& key = GetParam();
+    if (key.generated) {
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+    }
+    QGuiApplication::clipboard()->setText("vorher");
+    QWidget* target = form().Button1;
+    if (key.fieldFocus) {
+        form().SpinEdit2->setFocus();
+        QLineEdit* edit = form().SpinEdit2->findChild<QLineEdit*>();
+        edit->setText("123");
+        key.selection ? edit->setSelection(1, 2) : edit->deselect();
+        target = form().SpinEdit2;
+    } else {
+        form().Button1->setFocus();
+    }
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), key.clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CopyKey,
+    testing::Values(KeyCase{"BeforeGenerate", false, false, false, "vorher"},
+                    KeyCase{"OnTheButton", true, false, false, SquareCases()[0].text},
+                    KeyCase{"InAFieldWithoutSelection", true, true, false, SquareCases()[0].text},
+                    KeyCase{"InAFieldWithSelection", true, true, true, "23"},
+                    KeyCase{"InAFieldBeforeGenerate", false, true, true, "23"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using ContextMenu = ExportFixture;
+
+// Right-clicks the picture (or presses the menu key while it has the focus) and returns the
+// texts and states of the menu's entries.
+QStringList MenuEntries(TForm1& form, bool byKey = false) {
+    QWidget* receiver = form.PictureArea()->viewport();
+    if (byKey) {
+        QApplication::processEvents();  // the picture area fits itself to the new picture
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.PictureArea()->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(form.PictureArea()->hasFocus());
+        receiver = QApplication::focusWidget();
+    }
+    QStringList entries;
+    QTimer::singleShot(0, [&entries] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (auto* menu = qobject_cast<QMenu*>(popup)) {
+            for (QAction* action : menu->actions()) {
+                entries << action->text() + (action->isEnabled() ? "" : " (aus)");
+            }
+            menu->close();
+        }
+    });
+    // For the menu key the X11 platform sends the focus widget such an event of its own.
+    const QPoint at = byKey ? QPoint(0, 0) : QPoint(40, 40);
+    QContextMenuEvent event(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
+                            receiver->mapToGlobal(at));
+    QApplication::sendEvent(receiver, &event);
+    return entries;
+}
+
+TEST_F(ContextMenu, OffersTheThreeCommandsOnceASquareIsDrawn) {
+    EXPECT_EQ(MenuEntries(form()),
+              QStringList({"Kopieren\tStrg+C (aus)", "Speichern unter …\tStrg+S (aus)",
+                           "Drucken …\tStrg+P (aus)"}));
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    EXPECT_EQ(MenuEntries(form()),
+              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+    // The picture can take the focus once there is one; the menu key opens the same menu.
+    EXPECT_EQ(MenuEntries(form(), true),
+              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+}
+
+}  // namespace

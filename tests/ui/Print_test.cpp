@@ -1,0 +1,56 @@
+// "Drucken …" on a printer that prints into a PDF file, and a printer that cannot start.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "support/ExportFixture.h"
+
+namespace {
+
+class Print : public ExportFixture, public testing::WithParamInterface<SquareCase> {
+protected:
+    // Prints through the command, the print dialog answered with a printer into the file.
+    void PrintTo(const QString& path) {
+        Commands().AskPrinter = [path](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        Commands().Print();
+    }
+};
+
+TEST_P(Print, PrintsEveryNumberAsText) {
+    Show(GetParam());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("druck.pdf");
+    PrintTo(path);
+    QStringList expected;
+    for (const std::string& number : GetParam().numbers) {
+        expected << QString::fromStdString(number);
+    }
+    EXPECT_EQ(PdfWords(path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Print, APrinterThatCannotStartIsReported) {
+    Show(SquareCases()[0]);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("fehlt/druck.pdf");
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->close();
+        }
+    });
+    PrintTo(path);
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "ui/PictureCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <array>
+
+#include "ui/PictureExport.h"
+#include "ui/TableText.h"
+#include "vcl/Form.h"
+#include "vcl/PictureView.h"
+
+namespace {
+
+struct TypeInfo {
+    PictureCommands::FileType type;
+    const char* suffix;
+    const char* filter;
+};
+constexpr std::array<TypeInfo, 4> kTypes = {{
+    {PictureCommands::FileType::Png, "png", "PNG-Bild (*.png)"},
+    {PictureCommands::FileType::Svg, "svg", "SVG-Grafik (*.svg)"},
+    {PictureCommands::FileType::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {PictureCommands::FileType::Csv, "csv", "CSV-Tabelle (*.csv)"},
+}};
+
+// An action with a German text, the shortcut shown as a German keyboard names it, and the
+// shortcut itself, for the whole window.
+QAction* MakeAction(QObject* parent, const char* text, const char* shownKey, QKeySequence key) {
+    auto* action =
+        new QAction(QString::fromUtf8(text) + u'\t' + QString::fromUtf8(shownKey), parent);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+// True when the widget is a text field, or holds one, with a text selection.
+bool HasSelectedText(QObject* widget) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit == nullptr) {
+        edit = widget->findChild<QLineEdit*>();
+    }
+    return edit != nullptr && edit->hasSelectedText();
+}
+
+}  // namespace
+
+PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table)
+    : CopyAction(MakeAction(this, "Kopieren", "Strg+C", QKeySequence(Qt::CTRL | Qt::Key_C))),
+      SaveAction(
+          MakeAction(this, "Speichern unter …", "Strg+S", QKeySequence(Qt::CTRL | Qt::Key_S))),
+      PrintAction(MakeAction(this, "Drucken …", "Strg+P", QKeySequence(Qt::CTRL | Qt::Key_P))),
+      form_(form),
+      table_(std::move(table)) {
+    AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
+    AskPrinter = [this](QPrinter& printer) { return AskWithPrintDialog(printer); };
+    connect(CopyAction, &QAction::triggered, this, &PictureCommands::Copy);
+    connect(SaveAction, &QAction::triggered, this, &PictureCommands::SaveAs);
+    connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
+    // The picture's context menu lists the actions; on the form they are the window's
+    // shortcuts.
+    vcl::PictureView* area = form_.PictureArea();
+    area->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
+        area->addAction(action);
+        form_.addAction(action);
+    }
+    // A field with a selection keeps Ctrl+C: see eventFilter.
+    for (QWidget* widget : form_.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+PictureCommands::~PictureCommands() {
+    PictureWillChange();
+}
+
+bool PictureCommands::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims Ctrl+C for itself whenever it has the focus, selection or not. Without
+    // a selection it has nothing to copy, so the window's copy takes the key.
+    if (event->type() == QEvent::ShortcutOverride && CopyAction->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == CopyAction->shortcut() &&
+            !HasSelectedText(watched)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PictureCommands::SetEnabled(bool enabled) {
+    for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
+        action->setEnabled(enabled);
+    }
+}
+
+void PictureCommands::PictureWillChange() {
+    if (lastCopy_) {
+        lastCopy_->Freeze();
+    }
+}
+
+bool PictureCommands::PictureIsEmpty() const {
+    return form_.Picture().IsEmpty();
+}
+
+QColor PictureCommands::Background() const {
+    // The colour the picture area shows behind the picture.
+    const QWidget* picture = form_.PictureArea()->widget();
+    return picture->palette().color(picture->backgroundRole());
+}
+
+void PictureCommands::Copy() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    const SquareTable table = table_();
+    auto* data = new PictureMimeData(form_.Picture(), Background());
+    data->setText(TableAsTabText(table));
+    data->setHtml(TableAsHtml(table));
+    // The clipboard lets go of the copy before, so that one needs no picture of its own.
+    lastCopy_ = data;
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString PictureCommands::SuggestedFileName() const {
+    const SquareTable table = table_();
+    return QStringLiteral("zifferon-%1x%1-%2.png").arg(table.Rows()).arg(table.StartNumber());
+}
+
+PictureCommands::FileType PictureCommands::TypeOf(const QString& fileName, FileType filterType) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const TypeInfo& info : kTypes) {
+        if (suffix == QLatin1String(info.suffix)) {
+            return info.type;
+        }
+    }
+    return filterType;
+}
+
+void PictureCommands::SaveAs() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+    const std::optional<SaveChoice> choice =
+        AskSaveFile(QDir(folder).filePath(SuggestedFileName()));
+    if (!choice || choice->fileName.isEmpty()) {
+        return;
+    }
+    lastFolder_ = QFileInfo(choice->fileName).absolutePath();
+    SaveTo(choice->fileName, TypeOf(choice->fileName, choice->filterType));
+}
+
+std::optional<PictureCommands::SaveChoice> PictureCommands::AskWithDialog(
+    const QString& suggestedPath) {
+    QFileDialog dialog(&form_, QStringLiteral("Speichern unter"), suggestedPath);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const TypeInfo& info : kTypes) {
+        filters << QString::fromUtf8(info.filter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QLatin1String(kTypes[0].suffix));
+    // A name typed without an extension gets the chosen type's.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        const auto index = filters.indexOf(f);
+        if (index >= 0) {
+            dialog.setDefaultSuffix(QLatin1String(kTypes[static_cast<std::size_t>(index)].suffix));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const auto index = filters.indexOf(dialog.selectedNameFilter());
+    return SaveChoice{dialog.selectedFiles().first(),
+                      kTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].type};
+}
+
+bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
+    if (PictureIsEmpty()) {
+        return false;
+    }
+    QSaveFile file(fileName);
+    QString reason;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const vcl::DrawingRecord& picture = form_.Picture();
+        switch (type) {
+            case FileType::Png:
+                written = WritePng(picture, Background(), file);
+                break;
+            case FileType::Svg:
+                written = WriteSvg(picture, Background(), file);
+                break;
+            case FileType::Pdf:
+                written = WritePdf(picture, Background(), file);
+                break;
+            case FileType::Csv: {
+                const QByteArray csv = TableAsCsv(table_());
+                written = file.write(csv) == csv.size();
+                break;
+            }
+        }
+        // A failed write has been noted by the file, and commit then discards the new file and
+        // reports why. Anything else that went wrong is discarded here.
+        if (!written && file.error() == QFileDevice::NoError) {
+            reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+            file.cancelWriting();
+        }
+        const bool committed = file.commit();
+        written = written && committed;
+    }
+    if (!written) {
+        ShowFailure(QStringLiteral("Speichern unter"),
+                    QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+                        .arg(QDir::toNativeSeparators(fileName),
+                             reason.isEmpty() ? file.errorString() : reason));
+    }
+    return written;
+}
+
+void PictureCommands::Print() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(SuggestedFileName()).completeBaseName());
+    if (AskPrinter(printer)) {
+        PrintTo(printer);
+    }
+}
+
+bool PictureCommands::AskWithPrintDialog(QPrinter& printer) {
+    QPrintDialog dialog(&printer, &form_);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool PictureCommands::PrintTo(QPrinter& printer) {
+    if (PictureIsEmpty()) {
+        return false;
+    }
+    if (!PaintOnPage(form_.Picture(), Background(), printer)) {
+        const QString target = printer.outputFileName().isEmpty()
+                                   ? printer.printerName()
+                                   : QDir::toNativeSeparators(printer.outputFileName());
+        ShowFailure(
+            QStringLiteral("Drucken"),
+            QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.").arg(target));
+        return false;
+    }
+    return true;
+}
+
+void PictureCommands::ShowFailure(const QString& title, const QString& text) {
+    QMessageBox::warning(&form_, title, text);
+}

@@ -1,0 +1,90 @@
+// The commands that take the square out of the window: "Kopieren" (Ctrl+C), "Speichern unter …"
+// (Ctrl+S) and "Drucken …" (Ctrl+P), in the picture area's context menu and as the window's
+// shortcuts. They stay disabled until the window has drawn a square, and then always export the
+// last square drawn, as a whole: the picture by replaying the window's drawing record, the
+// numbers from the square's table.
+//
+// Ctrl+C in a field that holds a text selection copies that text as before; the window's copy
+// takes Ctrl+C everywhere else.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "ui/PictureMimeData.h"
+#include "ui/SquareTable.h"
+
+class QAction;
+class QPrinter;
+class TForm;
+
+class PictureCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // The commands on the form's picture; table gives the numbers of the square the picture
+    // shows. The commands start disabled.
+    PictureCommands(TForm& form, std::function<SquareTable()> table);
+    ~PictureCommands() override;
+
+    QAction* const CopyAction;
+    QAction* const SaveAction;
+    QAction* const PrintAction;
+
+    // Enables or disables all three commands.
+    void SetEnabled(bool enabled);
+    // To be called before the form's picture is erased: a copy still on the clipboard paints
+    // its image now, so that it keeps the picture that was copied.
+    void PictureWillChange();
+
+    // The commands themselves; each does nothing while the picture is empty.
+    void Copy();
+    void SaveAs();
+    void Print();
+
+    enum class FileType { Png, Svg, Pdf, Csv };
+    // The type a file is saved as: the one its name's extension names (.png, .svg, .pdf, .csv,
+    // in any case), otherwise the type of the filter chosen in the dialog.
+    static FileType TypeOf(const QString& fileName, FileType filterType);
+
+    // Writes the square to the file as that type, atomically: the file is replaced only once
+    // everything is written. On failure nothing is written or changed and a message box names the
+    // file and the reason. True when the file was written.
+    bool SaveTo(const QString& fileName, FileType type);
+    // Prints the square on the printer, centred and scaled to fit the page. On failure a message
+    // box says so. True when the page was printed.
+    bool PrintTo(QPrinter& printer);
+
+    // The name the save command suggests, such as "zifferon-7x7-1.png".
+    QString SuggestedFileName() const;
+
+    // Asks the user for the file to save to, starting from the suggested path (in the folder of
+    // the last save during this run); nothing when the user cancels. The file dialog by default;
+    // tests put in their own answer.
+    struct SaveChoice {
+        QString fileName;
+        FileType filterType;
+    };
+    std::function<std::optional<SaveChoice>(const QString& suggestedPath)> AskSaveFile;
+    // Lets the user set up the printer; false when the user cancels. The print dialog by default.
+    std::function<bool(QPrinter& printer)> AskPrinter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath);
+    bool AskWithPrintDialog(QPrinter& printer);
+    bool PictureIsEmpty() const;
+    QColor Background() const;
+    void ShowFailure(const QString& title, const QString& text);
+
+    TForm& form_;
+    std::function<SquareTable()> table_;
+    QString lastFolder_;
+    // The last copy this window put on the clipboard, while the clipboard holds it.
+    QPointer<PictureMimeData> lastCopy_;
+};

@@ -1,0 +1,31 @@
+// The window's picture on other paint devices. Every function replays the form's own drawing
+// record (vcl::DrawingRecord::Replay, the same replay that paints the window) onto the device,
+// over the picture's bounds filled with the window's colour, as the window shows it.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "vcl/DrawingRecord.h"
+
+class QIODevice;
+class QPagedPaintDevice;
+
+// The picture at 1:1, cropped to the record's bounds: pixel for pixel what the window shows
+// there at scroll position 0. A null image when nothing is recorded.
+QImage PictureImage(const vcl::DrawingRecord& record, QColor background);
+
+// The picture written to device, which is open for writing. Each returns false when the device
+// refused the data.
+// PNG: PictureImage.
+bool WritePng(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
+// SVG: lines and boxes as rectangles and numbers as text, at the picture's own coordinates (the
+// view box is the picture's bounds).
+bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
+// PDF: one A4 page, the picture centred and scaled to fit within margins of 15 mm, as vectors
+// and text.
+bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
+
+// The picture on the current page of a paged device (a printer, a PDF writer), centred and
+// scaled to fit its paintable area. False when painting on the device could not start.
+bool PaintOnPage(const vcl::DrawingRecord& record, QColor background, QPagedPaintDevice& page);
