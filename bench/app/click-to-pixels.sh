@@ -12,22 +12,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 runs=${1:-15}
 quiet=${2:-250}
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
 # Large enough for the largest window at the top left corner, which nothing clips.
-Xvfb ":$display" -screen 0 3500x3400x24 -nolisten tcp &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+. bench/app/own-xvfb.sh 3500x3400x24
 # Qt wants a private runtime folder.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR=$scratch

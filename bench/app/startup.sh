@@ -9,21 +9,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 runs=${1:-15}
 timer=build/bench/app/bench_StartupTimer
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 640x480x24 -nolisten tcp &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+. bench/app/own-xvfb.sh 640x480x24
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
