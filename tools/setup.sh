@@ -14,7 +14,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
     g++ clang libclang-rt-14-dev cmake make clang-format
-    qt6-base-dev qt6-qpa-plugins libxcb1-dev pkg-config
+    qt6-base-dev qt6-qpa-plugins libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file time
