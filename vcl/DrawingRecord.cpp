@@ -23,6 +23,12 @@ inline QRect Unite(const QRect& a, const QRect& b) {
                  QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
 }
 
+// Whether two boxes share a pixel; QRect::intersects, written out for the recording's inner loop.
+inline bool Meet(const QRect& a, const QRect& b) {
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() &&
+           a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // The pixels an axis-aligned line covers along its run: from `from` towards `to`, without `to`.
 // Returns the first and last covered coordinate.
 std::pair<int, int> Run(int from, int to) {
@@ -60,7 +66,14 @@ void DrawingRecord::Clear() {
     nextOpenLine_ = 0;
     lastOpenLine_ = 0;
     shapedIndex_.clear();
-    shaped_.clear();
+    qsizetype kept = 0;
+    for (const QHash<QString, int>& texts : shapedByText_) {
+        kept += texts.size();
+    }
+    if (kept > kKeptTexts) {
+        shaped_.clear();
+        shapedByText_.clear();
+    }
     lineColors_.clear();
     slantedLines_.clear();
     texts_.clear();
@@ -139,10 +152,13 @@ bool DrawingRecord::MergeInto(OpenLine& line, const QRect& box) {
             line.coveredSince = Unite(line.coveredSince, op.box);
         }
     }
-    if (line.coveredSince.intersects(box)) {
+    if (Meet(line.coveredSince, box)) {
         return false;
     }
-    if (target.contains(box)) {
+    const bool inside = line.vertical
+                            ? box.top() >= target.top() && box.bottom() <= target.bottom()
+                            : box.left() >= target.left() && box.right() <= target.right();
+    if (inside) {
         return true;
     }
     for (OpenLine& other : openLines_) {
@@ -301,24 +317,33 @@ const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int te
         shapedIndex_.resize(texts_.size(), 0);
     }
     std::uint32_t& index = shapedIndex_[static_cast<std::size_t>(text)];
-    if (index < 2) {
-        ++index;
-        if (index < 2) {
+    if (index == 0) {
+        const TextItem& item = texts_[text];
+        const auto font = static_cast<std::size_t>(styles_[item.style].font);
+        if (shapedByText_.size() <= font) {
+            shapedByText_.resize(font + 1);
+        }
+        int& known = shapedByText_[font][item.text];
+        if (known == 0) {
+            known = -1;
             return nullptr;
         }
-        QTextLayout layout(texts_[text].text, painter.font());
-        QTextOption option;
-        option.setTextDirection(painter.layoutDirection());
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
-        shaped_.push_back({line.glyphRuns(), line.ascent(), painter.layoutDirection()});
-        index = static_cast<std::uint32_t>(shaped_.size() + 1);
+        if (known < 0) {
+            QTextLayout layout(item.text, painter.font());
+            QTextOption option;
+            option.setTextDirection(painter.layoutDirection());
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            layout.endLayout();
+            shaped_.push_back({line.glyphRuns(), line.ascent(), painter.layoutDirection()});
+            known = static_cast<int>(shaped_.size());
+        }
+        index = static_cast<std::uint32_t>(known);
     }
-    const ShapedText& shaped = shaped_[index - 2];
+    const ShapedText& shaped = shaped_[index - 1];
     return shaped.runs.isEmpty() || shaped.direction != painter.layoutDirection() ? nullptr
                                                                                   : &shaped;
 }

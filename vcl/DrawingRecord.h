@@ -35,6 +35,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
 #include <QList>
 #include <QPainterPath>
 #include <QPoint>
@@ -144,19 +145,23 @@ private:
     std::vector<SlantedLine> slantedLines_;
     std::vector<TextItem> texts_;
     std::vector<TextStyle> styles_;
-    // Each text's glyphs, shaped when it is painted onto a raster for the second time and kept,
-    // with the distance from the top of the layout line to its baseline. A text that is painted
-    // once only (as many are, in a window that shows a part of a large picture) is drawn as
-    // text, which costs less than laying it out.
+    // Texts' glyphs, shaped when a text of that font is painted onto a raster for the second
+    // time (in this picture or an earlier one) and kept, with the distance from the top of the
+    // layout line to its baseline. A text painted once only, as many are in a window that shows
+    // a part of a large picture, is drawn as text, which costs less than laying it out. Kept over
+    // Clear, like the measurer, since the next picture mostly shows the same numbers; dropped
+    // there when they grow past kKeptTexts.
     struct ShapedText {
         QList<QGlyphRun> runs;
         qreal lineAscent = 0;
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     };
-    // Per text: 0 never painted, 1 painted once, k + 2 shaped as shaped_[k]. Plain numbers, so
-    // that a picture that is never painted twice costs next to nothing here.
+    static constexpr qsizetype kKeptTexts = 1 << 16;
+    // Per text of this picture: 0 not looked up yet, k + 1 shaped as shaped_[k].
     mutable std::vector<std::uint32_t> shapedIndex_;
     mutable std::vector<ShapedText> shaped_;
+    // Per font: a text's place, k + 1 for shaped_[k], or -1 once it has been painted once.
+    mutable std::vector<QHash<QString, int>> shapedByText_;
     int lastStyle_ = -1;
     // Kept over Clear: the next picture usually uses the same fonts.
     TextBoxMeasurer measurer_;
