@@ -1,5 +1,8 @@
 #include "vcl/Canvas.h"
 
+#include <QApplication>
+#include <QPalette>
+
 #include "vcl/Colors.h"
 
 void TCanvas::LineTo(int X, int Y) {
@@ -8,8 +11,9 @@ void TCanvas::LineTo(int X, int Y) {
 }
 
 void TCanvas::TextOut(int X, int Y, const String& Text) {
-    const int advance = record_.AddText(QPoint(X, Y), Text, CurrentQFont(),
-                                        vcl::ToQColor(Font.Color), vcl::ToQColor(Brush.Color));
+    UpdateTextColors();
+    const int advance =
+        record_.AddText(QPoint(X, Y), Text, CurrentQFont(), textColor_, textBackground_);
     MoveTo(X + advance, Y);
 }
 
@@ -19,4 +23,15 @@ const QFont& TCanvas::CurrentQFont() {
         qFontSource_ = Font;
     }
     return qFont_;
+}
+
+void TCanvas::UpdateTextColors() {
+    const qint64 paletteKey = QApplication::palette().cacheKey();
+    const std::pair colors(Font.Color, Brush.Color);
+    if (textColorsSource_ != colors || paletteKey != paletteKey_) {
+        textColor_ = vcl::ToQColor(Font.Color);
+        textBackground_ = vcl::ToQColor(Brush.Color);
+        textColorsSource_ = colors;
+        paletteKey_ = paletteKey;
+    }
 }

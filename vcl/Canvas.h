@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPoint>
 #include <optional>
+#include <utility>
 
 #include "vcl/Brush.h"
 #include "vcl/DrawingRecord.h"
@@ -34,10 +35,17 @@ public:
 
 private:
     const QFont& CurrentQFont();
+    void UpdateTextColors();
 
     vcl::DrawingRecord& record_;
     QPoint penPos_;
     // Font.ToQFont() for the Font it was made from; a picture draws thousands of texts in one.
     std::optional<TFont> qFontSource_;
     QFont qFont_;
+    // The Qt colours of the last text's Font.Color and Brush.Color, made while the application's
+    // palette had the key paletteKey_ (system colours come from the palette).
+    std::optional<std::pair<TColor, TColor>> textColorsSource_;
+    qint64 paletteKey_ = 0;
+    QColor textColor_;
+    QColor textBackground_;
 };

@@ -1,7 +1,9 @@
 #include "vcl/DrawingRecord.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,11 +13,21 @@ namespace vcl {
 namespace {
 
 // The union of two boxes, where an empty box adds nothing.
-QRect Unite(const QRect& a, const QRect& b) {
+inline QRect Unite(const QRect& a, const QRect& b) {
     if (a.isEmpty()) {
         return b.isEmpty() ? QRect() : b;
     }
-    return b.isEmpty() ? a : a | b;
+    if (b.isEmpty()) {
+        return a;
+    }
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Whether two boxes share a pixel; QRect::intersects, written out for the recording's inner loop.
+inline bool Meet(const QRect& a, const QRect& b) {
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() &&
+           a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 // The pixels an axis-aligned line covers along its run: from `from` towards `to`, without `to`.
@@ -85,6 +97,19 @@ private:
 
 void DrawingRecord::Clear() {
     ops_.clear();
+    paint_.clear();
+    openLines_.fill(OpenLine{});
+    nextOpenLine_ = 0;
+    lastOpenLine_ = 0;
+    shapedIndex_.clear();
+    qsizetype kept = 0;
+    for (const QHash<QString, int>& texts : shapedByText_) {
+        kept += texts.size();
+    }
+    if (kept > kKeptTexts) {
+        shaped_.clear();
+        shapedByText_.clear();
+    }
     lineColors_.clear();
     slantedLines_.clear();
     texts_.clear();
@@ -96,12 +121,95 @@ void DrawingRecord::Clear() {
     }
 }
 
-void DrawingRecord::Add(const Op& op) {
+void DrawingRecord::Add(const Op& op, bool vertical) {
     ops_.push_back(op);
+    if (op.kind == Kind::Rectangle) {
+        AddRectangle(op.box, vertical, op.index);
+    } else {
+        paint_.push_back(op);
+    }
     bounds_ = Unite(bounds_, op.box);
     if (OnChanged) {
         OnChanged();
     }
+}
+
+// Merging a line rectangle R into an earlier rectangle Q of the same colour, on the same line and
+// touching or overlapping it along the line, paints Q | R at Q's place in the order instead of R
+// at the end. That moves all of R's pixels earlier, past every operation painted between Q and
+// now: the pixels are the same exactly when none of those operations paints into R, except
+// rectangles of R's own colour, which leave R's pixels in that colour either way. So each open
+// line keeps the union of the boxes of the operations painted after it (other than rectangles
+// of its colour), extended as far as the last attempt, and R is merged only when that union
+// misses R; otherwise R is painted as it is and becomes the line's open rectangle. Boxes are
+// conservative (a slanted line's box holds its pixels), so this errs only towards not merging.
+// When a rectangle grows, the open lines before it that have already taken its box in get the
+// new part too. A few lines are kept open at a time, the oldest making room for a new one; a
+// table drawn row by row and column by column needs one at a time.
+void DrawingRecord::AddRectangle(const QRect& box, bool vertical, int color) {
+    const int acrossFirst = vertical ? box.left() : box.top();
+    const int acrossLast = vertical ? box.right() : box.bottom();
+    const auto onThisLine = [&](const OpenLine& line) {
+        return line.acrossFirst == acrossFirst && line.acrossLast == acrossLast &&
+               line.color == color && line.vertical == vertical;
+    };
+    // The line of the last rectangle first: a table draws a line's segments one after another.
+    OpenLine* slot = onThisLine(openLines_[lastOpenLine_]) ? &openLines_[lastOpenLine_] : nullptr;
+    for (std::size_t i = 0; slot == nullptr && i < kOpenLines; ++i) {
+        if (onThisLine(openLines_[i])) {
+            slot = &openLines_[i];
+        }
+    }
+    if (slot != nullptr && MergeInto(*slot, box)) {
+        lastOpenLine_ = static_cast<std::size_t>(slot - openLines_.data());
+        return;
+    }
+    if (slot == nullptr) {
+        slot = &openLines_[nextOpenLine_];
+        nextOpenLine_ = (nextOpenLine_ + 1) % kOpenLines;
+    }
+    lastOpenLine_ = static_cast<std::size_t>(slot - openLines_.data());
+    paint_.push_back({box, Kind::Rectangle, color});
+    *slot = {vertical, acrossFirst, acrossLast, color, paint_.size() - 1, paint_.size(), QRect()};
+}
+
+bool DrawingRecord::MergeInto(OpenLine& line, const QRect& box) {
+    QRect& target = paint_[line.paint].box;
+    const bool oneRun = line.vertical
+                            ? box.top() <= target.bottom() + 1 && box.bottom() >= target.top() - 1
+                            : box.left() <= target.right() + 1 && box.right() >= target.left() - 1;
+    if (!oneRun) {
+        return false;
+    }
+    const std::size_t end = paint_.size();
+    for (; line.scanned < end; ++line.scanned) {
+        const Op& op = paint_[line.scanned];
+        if (op.kind != Kind::Rectangle || op.index != line.color) {
+            line.coveredSince = Unite(line.coveredSince, op.box);
+        }
+    }
+    if (Meet(line.coveredSince, box)) {
+        return false;
+    }
+    const bool inside = line.vertical
+                            ? box.top() >= target.top() && box.bottom() <= target.bottom()
+                            : box.left() >= target.left() && box.right() <= target.right();
+    if (inside) {
+        return true;
+    }
+    for (OpenLine& other : openLines_) {
+        if (other.color >= 0 && other.color != line.color && other.paint < line.paint &&
+            other.scanned > line.paint) {
+            other.coveredSince = Unite(other.coveredSince, box);
+        }
+    }
+    target = Unite(target, box);
+    return true;
+}
+
+std::size_t DrawingRecord::LineRectangleCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        paint_.begin(), paint_.end(), [](const Op& op) { return op.kind == Kind::Rectangle; }));
 }
 
 int DrawingRecord::LineColorIndex(QColor color) {
@@ -120,13 +228,13 @@ void DrawingRecord::AddLine(QPoint from, QPoint to, int width, QColor color) {
     }
     const int colorIndex = LineColorIndex(color);
     if (from.x() == to.x() || from.y() == to.y()) {
-        Add({AxisAlignedBox(from, to, width), Kind::Rectangle, colorIndex});
+        Add({AxisAlignedBox(from, to, width), Kind::Rectangle, colorIndex}, from.x() == to.x());
         return;
     }
     QPainterPath outline = SlantedOutline(from, to, width);
     const QRect box = outline.boundingRect().toAlignedRect();
     slantedLines_.push_back({std::move(outline), colorIndex});
-    Add({box, Kind::SlantedLine, static_cast<int>(slantedLines_.size() - 1)});
+    Add({box, Kind::SlantedLine, static_cast<int>(slantedLines_.size() - 1)}, false);
 }
 
 int DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& font, QColor textColor,
@@ -139,7 +247,8 @@ int DrawingRecord::AddText(QPoint topLeft, const String& text, const QFont& font
     const int advance = std::max(measurer_.Advance(fontIndex, text), 0);
     texts_.push_back({text, style});
     Add({QRect(topLeft, QSize(advance, measurer_.Height(fontIndex))), Kind::Text,
-         static_cast<int>(texts_.size() - 1)});
+         static_cast<int>(texts_.size() - 1)},
+        false);
     return advance;
 }
 
@@ -154,9 +263,12 @@ std::vector<DrawingRecord::Entry> DrawingRecord::Entries() const {
 }
 
 void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
-    if (ops_.empty() || clip.isEmpty()) {
+    if (paint_.empty() || clip.isEmpty()) {
         return;
     }
+    // Where the clip set here is the painter's only one, each text narrows it to its box and
+    // sets it back, which is cheaper than saving and restoring the painter for every text.
+    const bool clipIsOwn = !painter.hasClipping();
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -168,7 +280,7 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     RepeatedLines repeated;
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
-    for (const Op& op : ops_) {
+    for (const Op& op : paint_) {
         if (!op.box.intersects(clip)) {
             continue;
         }
@@ -185,7 +297,7 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
                         repeated.Painted(pixels, op.index);
                     }
                 } else {
-                    painter.fillRect(op.box & clip, lineColors_[op.index]);
+                    PaintLineRectangle(painter, op.box, clip, lineColors_[op.index]);
                 }
                 break;
             case Kind::SlantedLine:
@@ -203,7 +315,7 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
                     painter.setPen(style.text);
                     penStyle = item.style;
                 }
-                PaintText(painter, op.box, item);
+                PaintText(painter, op.box, op.index, clipIsOwn ? &clip : nullptr);
                 break;
             }
         }
@@ -211,13 +323,83 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     painter.restore();
 }
 
-void DrawingRecord::PaintText(QPainter& painter, const QRect& box, const TextItem& item) const {
+// An axis-aligned line, merged or not, is exactly its pixel box.
+void DrawingRecord::PaintLineRectangle(QPainter& painter, const QRect& box, const QRect& clip,
+                                       QColor color) {
+    painter.fillRect(box & clip, color);
+}
+
+void DrawingRecord::PaintText(QPainter& painter, const QRect& box, int text,
+                              const QRect* ownClip) const {
+    const TextItem& item = texts_[text];
     const TextStyle& style = styles_[item.style];
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
+    if (ownClip != nullptr) {
+        painter.setClipRect(box & *ownClip, Qt::ReplaceClip);
+    } else {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
     painter.fillRect(box, style.background);
-    painter.drawText(box.left(), box.top() + measurer_.Ascent(style.font), item.text);
-    painter.restore();
+    const QPoint baseline(box.left(), box.top() + measurer_.Ascent(style.font));
+    if (const ShapedText* shaped = Shaped(painter, text)) {
+        const QPointF lineTop(baseline.x(), baseline.y() - shaped->lineAscent);
+        for (const QGlyphRun& run : shaped->runs) {
+            painter.drawGlyphRun(lineTop, run);
+        }
+    } else {
+        painter.drawText(baseline, item.text);
+    }
+    if (ownClip != nullptr) {
+        painter.setClipRect(*ownClip, Qt::ReplaceClip);
+    } else {
+        painter.restore();
+    }
+}
+
+// The glyphs of a text laid out as one line in the painter's font, which are the glyphs and
+// positions that drawText shapes for it in the painter's layout direction, or null where the
+// text is to be drawn as text: on its first paint, and wherever the kept glyphs would not be
+// exact. They are for painting onto a raster through at most a translation, in the direction
+// they were laid out in; anything else (a scaled painter, SVG or PDF,
+// which also want the characters) gets the text drawn as text.
+const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int text) const {
+    if (painter.paintEngine()->type() != QPaintEngine::Raster ||
+        painter.deviceTransform().type() > QTransform::TxTranslate) {
+        return nullptr;
+    }
+    if (shapedIndex_.size() < texts_.size()) {
+        shapedIndex_.resize(texts_.size(), 0);
+    }
+    std::uint32_t& index = shapedIndex_[static_cast<std::size_t>(text)];
+    if (index == 0) {
+        const TextItem& item = texts_[text];
+        const auto font = static_cast<std::size_t>(styles_[item.style].font);
+        if (shapedByText_.size() <= font) {
+            shapedByText_.resize(font + 1);
+        }
+        int& known = shapedByText_[font][item.text];
+        if (known == 0) {
+            known = -1;
+            return nullptr;
+        }
+        if (known < 0) {
+            QTextLayout layout(item.text, painter.font());
+            QTextOption option;
+            option.setTextDirection(painter.layoutDirection());
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            layout.endLayout();
+            shaped_.push_back({line.glyphRuns(), line.ascent(), painter.layoutDirection()});
+            known = static_cast<int>(shaped_.size());
+        }
+        index = static_cast<std::uint32_t>(known);
+    }
+    const ShapedText& shaped = shaped_[index - 1];
+    return shaped.runs.isEmpty() || shaped.direction != painter.layoutDirection() ? nullptr
+                                                                                  : &shaped;
 }
 
 int DrawingRecord::StyleIndex(const QFont& font, QColor textColor, QColor background) {

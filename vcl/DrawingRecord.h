@@ -24,13 +24,23 @@
 //
 // A text is measured when it is recorded, by TextBoxMeasurer's exact and fast measurement, so
 // that the bounds are always known.
+//
+// What Replay paints is kept apart from what was recorded: while recording, an axis-aligned line
+// that continues or overlaps an earlier one on the same line (same orientation, same pixels
+// across, same colour) is merged into that earlier rectangle whenever this cannot change a pixel
+// (see AddRectangle), so that a table whose lines all run to its far edge paints each pixel of
+// a line about once. A text's glyphs are shaped on its first paint and kept.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QPainterPath>
 #include <QPoint>
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -73,6 +83,10 @@ public:
     };
     std::vector<Entry> Entries() const;
 
+    // How many filled rectangles a replay of the whole picture paints for its axis-aligned
+    // lines, after merging.
+    std::size_t LineRectangleCount() const;
+
     // Called after every Add* and Clear. It must be cheap: recording a picture calls it once
     // per operation.
     std::function<void()> OnChanged;
@@ -96,11 +110,34 @@ private:
         QColor background;
     };
 
-    void Add(const Op& op);
-    int StyleIndex(const QFont& font, QColor textColor, QColor background);
-    void PaintText(QPainter& painter, const QRect& box, const TextItem& item) const;
+    // A line rectangle that a later, collinear one of its colour may still be merged into.
+    struct OpenLine {
+        bool vertical = false;
+        int acrossFirst = 0;  // the pixels across the line: rows (horizontal) or columns
+        int acrossLast = -1;
+        int color = -1;
+        std::size_t paint = 0;    // its place in paint_
+        std::size_t scanned = 0;  // paint_[paint + 1 .. scanned - 1] are in coveredSince
+        QRect coveredSince;       // what those operations may paint, unless of this colour
+    };
+    static constexpr std::size_t kOpenLines = 8;
 
-    std::vector<Op> ops_;
+    void Add(const Op& op, bool vertical);
+    void AddRectangle(const QRect& box, bool vertical, int color);
+    bool MergeInto(OpenLine& line, const QRect& box);
+    int StyleIndex(const QFont& font, QColor textColor, QColor background);
+    struct ShapedText;
+    // ownClip: the replay's clip where it is the painter's only one, else null.
+    void PaintText(QPainter& painter, const QRect& box, int text, const QRect* ownClip) const;
+    const ShapedText* Shaped(QPainter& painter, int text) const;
+    static void PaintLineRectangle(QPainter& painter, const QRect& box, const QRect& clip,
+                                   QColor color);
+
+    std::vector<Op> ops_;    // as recorded, for Entries and Bounds
+    std::vector<Op> paint_;  // what Replay paints, in order: ops_ with lines merged
+    std::array<OpenLine, kOpenLines> openLines_;
+    std::size_t nextOpenLine_ = 0;  // the slot the next new line takes, oldest first
+    std::size_t lastOpenLine_ = 0;  // the slot of the last rectangle recorded
     struct SlantedLine {
         QPainterPath outline;  // to fill
         int color;             // in lineColors_
@@ -111,6 +148,23 @@ private:
     std::vector<SlantedLine> slantedLines_;
     std::vector<TextItem> texts_;
     std::vector<TextStyle> styles_;
+    // Texts' glyphs, shaped when a text of that font is painted onto a raster for the second
+    // time (in this picture or an earlier one) and kept, with the distance from the top of the
+    // layout line to its baseline. A text painted once only, as many are in a window that shows
+    // a part of a large picture, is drawn as text, which costs less than laying it out. Kept over
+    // Clear, like the measurer, since the next picture mostly shows the same numbers; dropped
+    // there when they grow past kKeptTexts.
+    struct ShapedText {
+        QList<QGlyphRun> runs;
+        qreal lineAscent = 0;
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+    };
+    static constexpr qsizetype kKeptTexts = 1 << 16;
+    // Per text of this picture: 0 not looked up yet, k + 1 shaped as shaped_[k].
+    mutable std::vector<std::uint32_t> shapedIndex_;
+    mutable std::vector<ShapedText> shaped_;
+    // Per font: a text's place, k + 1 for shaped_[k], or -1 once it has been painted once.
+    mutable std::vector<QHash<QString, int>> shapedByText_;
     int lastStyle_ = -1;
     // Kept over Clear: the next picture usually uses the same fonts.
     TextBoxMeasurer measurer_;

@@ -13,8 +13,8 @@ struct TFont {
     TColor Color = clWindowText;
 
     // The Qt font: the named family at the pixel size. Where the family is not installed, the
-    // classic Windows sans fonts fall back to Liberation Sans, which has the same widths, and
-    // failing that to DejaVu Sans, which is wider but always at hand.
+    // classic Windows sans fonts are asked for as Liberation Sans, which has the same widths, and
+    // failing that as DejaVu Sans, which is wider but always at hand; where it is, as itself.
     QFont ToQFont() const;
 
     friend bool operator==(const TFont&, const TFont&) = default;

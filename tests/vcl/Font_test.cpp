@@ -20,6 +20,13 @@ TEST(Font, TheClassicSansFallsBackToAMetricCompatibleOneAtItsPixelSize) {
     EXPECT_FALSE(shown.italic());
 }
 
+TEST(Font, AsksForAnInstalledFamilySoThatMatchingNeedsNoFallback) {
+    for (const char* name : {"MS Sans Serif", "Arial", "DejaVu Sans"}) {
+        const QFont font = TFont{name, -11, clBlack}.ToQFont();
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name;
+    }
+}
+
 TEST(Colors, SystemColoursFollowThePaletteAndNamesAreKnown) {
     const QPalette palette = QApplication::palette();
     EXPECT_EQ(vcl::ToQColor(clBtnFace), palette.color(QPalette::Active, QPalette::Window));
