@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QPoint>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -33,19 +34,20 @@ public:
     void TextOut(int X, int Y, const String& Text);
     QPoint PenPos() const { return penPos_; }
 
+    // The application's palette has changed: system colours are looked up again. The form that
+    // owns the canvas calls it.
+    void PaletteChanged() { resolved_ = {}; }
+
 private:
     const QFont& CurrentQFont();
-    void UpdateTextColors();
+    // The Qt colour of a layer colour, looked up once per palette: a picture draws thousands of
+    // lines and texts in the same few colours.
+    const QColor& Resolved(TColor color);
 
     vcl::DrawingRecord& record_;
     QPoint penPos_;
     // Font.ToQFont() for the Font it was made from; a picture draws thousands of texts in one.
     std::optional<TFont> qFontSource_;
     QFont qFont_;
-    // The Qt colours of the last text's Font.Color and Brush.Color, made while the application's
-    // palette had the key paletteKey_ (system colours come from the palette).
-    std::optional<std::pair<TColor, TColor>> textColorsSource_;
-    qint64 paletteKey_ = 0;
-    QColor textColor_;
-    QColor textBackground_;
+    std::array<std::optional<QColor>, clWindowText + 1> resolved_;
 };

@@ -112,5 +112,11 @@ bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) {
         ArrangeControls();
     }
+    // The system colours follow the desktop's palette: clBtnFace and clWindowText take the new
+    // palette's colours, in the window and in what the canvas draws from now on.
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        Canvas->PaletteChanged();
+        ApplyLook();
+    }
     return QWidget::event(event);
 }

@@ -10,40 +10,20 @@
 #include <QTest>
 #include <memory>
 
+#include "support/MainWindow.h"
 #include "ui/Form1.h"
 #include "ui/PictureCommands.h"
 #include "vcl/FormLoader.h"
 
 namespace {
 
-// The window with the 49 x 49 square drawn, or nothing (and the benchmark skipped).
-std::unique_ptr<TForm1> LargestSquare(benchmark::State& state) {
-    std::optional<vcl::FormDescriptionError> fault;
-    std::unique_ptr<TForm1> form = vcl::CreateFormFromDescription(Form1, fault);
-    if (!form) {
-        state.SkipWithError(fault->ToString().c_str());
-        return nullptr;
-    }
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        state.SkipWithError("the window was not shown");
-        return nullptr;
-    }
-    form->SpinEdit1->SetValue(49);
-    form->SpinEdit2->SetValue(50);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QApplication::processEvents();
-    return form;
-}
-
-void Finish(std::unique_ptr<TForm1>& form) {
+void Finish(MainWindow& form) {
     QGuiApplication::clipboard()->clear();
     form.reset();
-    Form1 = nullptr;
 }
 
 void CopyCommand(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = LargestSquare(state);
+    MainWindow form = ShowMainWindow(state, {});
     if (!form) {
         return;
     }
@@ -55,7 +35,7 @@ void CopyCommand(benchmark::State& state) {
 BENCHMARK(CopyCommand)->Unit(benchmark::kMillisecond);
 
 void CopiedImageOnRequest(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = LargestSquare(state);
+    MainWindow form = ShowMainWindow(state, {});
     if (!form) {
         return;
     }
@@ -70,7 +50,7 @@ void CopiedImageOnRequest(benchmark::State& state) {
 BENCHMARK(CopiedImageOnRequest)->Unit(benchmark::kMillisecond);
 
 void Save(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = LargestSquare(state);
+    MainWindow form = ShowMainWindow(state, {});
     if (!form) {
         return;
     }

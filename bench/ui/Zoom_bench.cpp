@@ -10,33 +10,12 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "support/MainWindow.h"
 #include "ui/Form1.h"
 #include "vcl/FormLoader.h"
 #include "vcl/PictureView.h"
 
 namespace {
-
-std::unique_ptr<TForm1> FullScreenWindowWithTheLargestSquare(benchmark::State& state) {
-    std::optional<vcl::FormDescriptionError> fault;
-    std::unique_ptr<TForm1> form = vcl::CreateFormFromDescription(Form1, fault);
-    if (!form) {
-        state.SkipWithError(fault->ToString().c_str());
-        return nullptr;
-    }
-    form->SetClientWidth(1920);
-    form->SetClientHeight(1080);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) {
-        state.SkipWithError("the window was not shown");
-        return nullptr;
-    }
-    form->SpinEdit1->SetValue(49);
-    form->SpinEdit2->SetValue(50);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    return form;
-}
 
 void ZoomTo(vcl::PictureView& view, int percent) {
     view.SetZoom(percent, QPoint(0, 0));
@@ -44,13 +23,8 @@ void ZoomTo(vcl::PictureView& view, int percent) {
     QApplication::processEvents();
 }
 
-void Close(std::unique_ptr<TForm1>& form) {
-    form.reset();
-    Form1 = nullptr;
-}
-
 void RepaintWindow(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = FullScreenWindowWithTheLargestSquare(state);
+    MainWindow form = ShowMainWindow(state, {.client = QSize(1920, 1080)});
     if (!form) {
         return;
     }
@@ -62,14 +36,13 @@ void RepaintWindow(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.counters["zoom %"] = static_cast<double>(state.range(0));
-    Close(form);
 }
 BENCHMARK(RepaintWindow)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // Alternates one notch in and one out over the middle of the picture, between the given step
 // and the next larger one.
 void WheelZoomStep(benchmark::State& state) {
-    std::unique_ptr<TForm1> form = FullScreenWindowWithTheLargestSquare(state);
+    MainWindow form = ShowMainWindow(state, {.client = QSize(1920, 1080)});
     if (!form) {
         return;
     }
@@ -87,7 +60,6 @@ void WheelZoomStep(benchmark::State& state) {
         notch = -notch;
     }
     state.counters["from %"] = static_cast<double>(state.range(0));
-    Close(form);
 }
 BENCHMARK(WheelZoomStep)->Arg(100)->Arg(25)->Unit(benchmark::kMillisecond);
 

@@ -121,30 +121,47 @@ double Contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QPalette Dark(QPalette dark) {
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
 class DarkPalette : public ReadingTheSquare {
 protected:
     void SetUp() override {
         light_ = QApplication::palette();
-        QPalette dark = light_;
-        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-        dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-        dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
-        QApplication::setPalette(dark);
+        if (!switchWhileRunning_) {
+            QApplication::setPalette(Dark(light_));
+        }
         ReadingTheSquare::SetUp();
+        if (switchWhileRunning_) {
+            QApplication::setPalette(Dark(light_));
+        }
     }
     void TearDown() override {
         ReadingTheSquare::TearDown();
         QApplication::setPalette(light_);
     }
     QPalette light_;
+    bool switchWhileRunning_ = false;
 };
 
-TEST_F(DarkPalette, TheLinesStandOutFromTheBackground) {
-    QTest::mouseClick(form().Button1, Qt::LeftButton);  // 3 x 3 from 1
-    const QImage shot = Shot();
+// The desktop switches to a dark theme while the window is open: the window and the next
+// picture follow.
+class DarkPaletteWhileRunning : public DarkPalette {
+protected:
+    void SetUp() override {
+        switchWhileRunning_ = true;
+        DarkPalette::SetUp();
+    }
+};
+
+void ExpectLinesStandOut(const QImage& shot) {
     const QColor background = shot.pixel(1, 1);
     EXPECT_EQ(background, QColor(0x35, 0x35, 0x35));
     // A thin line, a heavy line and an edge, sampled between the numbers.
@@ -152,6 +169,16 @@ TEST_F(DarkPalette, TheLinesStandOutFromTheBackground) {
                             QPoint(86, 40), QPoint(40, 86)}) {
         EXPECT_GE(Contrast(shot.pixel(at), background), 4.5) << at.x() << "," << at.y();
     }
+}
+
+TEST_F(DarkPaletteWhileRunning, TheWindowAndTheNextPictureFollow) {
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    ExpectLinesStandOut(Shot());
+}
+
+TEST_F(DarkPalette, TheLinesStandOutFromTheBackground) {
+    QTest::mouseClick(form().Button1, Qt::LeftButton);  // 3 x 3 from 1
+    ExpectLinesStandOut(Shot());
 }
 
 }  // namespace
