@@ -22,6 +22,9 @@ QIcon WindowIcon() {
           ":/ui/zifferon.png", ":/icons/zifferon-48.png", ":/icons/zifferon-64.png",
           ":/icons/zifferon-128.png", ":/icons/zifferon-256.png"}) {
         QImageReader reader(QString::fromLatin1(path), "png");
+        // Without this the reader asks every image-format plugin whether it reads PNG, which
+        // loads them all (and the SVG and JPEG libraries with them).
+        reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImageReader(&reader));
     }
     return icon;

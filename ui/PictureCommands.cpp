@@ -9,11 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
 #include <array>
 
+#include "ui/ExportModule.h"
 #include "ui/PictureExport.h"
 #include "ui/TableText.h"
 #include "vcl/Form.h"
@@ -63,7 +62,6 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
       form_(form),
       table_(std::move(table)) {
     AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
-    AskPrinter = [this](QPrinter& printer) { return AskWithPrintDialog(printer); };
     connect(CopyAction, &QAction::triggered, this, &PictureCommands::Copy);
     connect(SaveAction, &QAction::triggered, this, &PictureCommands::SaveAs);
     connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
@@ -203,9 +201,16 @@ bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
             case FileType::Png:
                 written = WritePng(picture, Background(), file);
                 break;
-            case FileType::Svg:
-                written = WriteSvg(picture, Background(), file);
+            case FileType::Svg: {
+                QString missing;
+                const ExportModule* module = LoadExportModule(missing);
+                written = module != nullptr && WriteSvg(picture, Background(), file, *module);
+                if (module == nullptr) {
+                    reason = QStringLiteral("SVG lässt sich nicht schreiben: %1").arg(missing);
+                    file.cancelWriting();
+                }
                 break;
+            }
             case FileType::Pdf:
                 written = WritePdf(picture, Background(), file);
                 break;
@@ -237,33 +242,25 @@ void PictureCommands::Print() {
     if (PictureIsEmpty()) {
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(SuggestedFileName()).completeBaseName());
-    if (AskPrinter(printer)) {
-        PrintTo(printer);
+    QString missing;
+    const ExportModule* module = LoadExportModule(missing);
+    if (module == nullptr) {
+        ShowFailure(QStringLiteral("Drucken"),
+                    QStringLiteral("Drucken ist nicht möglich: %1").arg(missing));
+        return;
     }
-}
-
-bool PictureCommands::AskWithPrintDialog(QPrinter& printer) {
-    QPrintDialog dialog(&printer, &form_);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool PictureCommands::PrintTo(QPrinter& printer) {
-    if (PictureIsEmpty()) {
-        return false;
+    QString target;
+    const auto printed = module->print(
+        &form_, QFileInfo(SuggestedFileName()).completeBaseName(), AskPrinter,
+        [this](QPagedPaintDevice& page) {
+            return PaintOnPage(form_.Picture(), Background(), page);
+        },
+        target);
+    if (printed == ExportModule::Printed::Failed) {
+        ShowFailure(QStringLiteral("Drucken"),
+                    QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.")
+                        .arg(QDir::toNativeSeparators(target)));
     }
-    if (!PaintOnPage(form_.Picture(), Background(), printer)) {
-        const QString target = printer.outputFileName().isEmpty()
-                                   ? printer.printerName()
-                                   : QDir::toNativeSeparators(printer.outputFileName());
-        ShowFailure(
-            QStringLiteral("Drucken"),
-            QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.").arg(target));
-        return false;
-    }
-    return true;
 }
 
 void PictureCommands::ShowFailure(const QString& title, const QString& text) {

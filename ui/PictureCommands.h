@@ -54,10 +54,6 @@ public:
     // everything is written. On failure nothing is written or changed and a message box names the
     // file and the reason. True when the file was written.
     bool SaveTo(const QString& fileName, FileType type);
-    // Prints the square on the printer, centred and scaled to fit the page. On failure a message
-    // box says so. True when the page was printed.
-    bool PrintTo(QPrinter& printer);
-
     // The name the save command suggests, such as "zifferon-7x7-1.png".
     QString SuggestedFileName() const;
 
@@ -69,7 +65,7 @@ public:
         FileType filterType;
     };
     std::function<std::optional<SaveChoice>(const QString& suggestedPath)> AskSaveFile;
-    // Lets the user set up the printer; false when the user cancels. The print dialog by default.
+    // Lets the user set up the printer; false when the user cancels. Empty: the print dialog.
     std::function<bool(QPrinter& printer)> AskPrinter;
 
 protected:
@@ -77,7 +73,6 @@ protected:
 
 private:
     std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath);
-    bool AskWithPrintDialog(QPrinter& printer);
     bool PictureIsEmpty() const;
     QColor Background() const;
     void ShowFailure(const QString& title, const QString& text);

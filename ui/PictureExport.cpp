@@ -1,11 +1,12 @@
 #include "ui/PictureExport.h"
 
+#include "ui/ExportModule.h"
+
 #include <QIODevice>
 #include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace {
@@ -45,21 +46,10 @@ bool WritePng(const vcl::DrawingRecord& record, QColor background, QIODevice& de
     return writer.write(image);
 }
 
-bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device) {
-    const QRect bounds = record.Bounds();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&device);
-    generator.setTitle(QStringLiteral("Zifferon"));
-    // One picture pixel is one pixel of a 96 dpi screen, as the window shows it.
-    generator.setResolution(96);
-    generator.setSize(bounds.size());
-    generator.setViewBox(bounds);
-    QPainter painter;
-    if (!painter.begin(&generator)) {
-        return false;
-    }
-    PaintPicture(painter, record, background);
-    return painter.end();
+bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
+              const ExportModule& module) {
+    return module.writeSvg(device, record.Bounds(),
+                           [&](QPainter& painter) { PaintPicture(painter, record, background); });
 }
 
 bool PaintOnPage(const vcl::DrawingRecord& record, QColor background, QPagedPaintDevice& page) {

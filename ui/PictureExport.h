@@ -8,6 +8,7 @@
 
 #include "vcl/DrawingRecord.h"
 
+struct ExportModule;
 class QIODevice;
 class QPagedPaintDevice;
 
@@ -20,8 +21,9 @@ QImage PictureImage(const vcl::DrawingRecord& record, QColor background);
 // PNG: PictureImage.
 bool WritePng(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
 // SVG: lines and boxes as rectangles and numbers as text, at the picture's own coordinates (the
-// view box is the picture's bounds).
-bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
+// view box is the picture's bounds), written by the export module.
+bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
+              const ExportModule& module);
 // PDF: one A4 page, the picture centred and scaled to fit within margins of 15 mm, as vectors
 // and text.
 bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device);

@@ -26,6 +26,9 @@ expect_hardened() {
 expect_files() {
     local root=$1
     [ -x "$root/bin/zifferon" ] || fail "$root/bin/zifferon is missing or not executable"
+    # Where the program looks for its export module: ../lib/zifferon/modules from its own folder.
+    file "$root/lib/zifferon/modules/zifferon-export.so" | grep -q 'ELF.*shared object' ||
+        fail "the export module is missing"
     local entry=$root/share/applications/zifferon.desktop
     desktop-file-validate "$entry" || fail "the desktop entry does not validate"
     for line in StartupWMClass=Zifferon StartupNotify=true 'Comment=.*' 'Comment\[de\]=.*' \
