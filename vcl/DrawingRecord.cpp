@@ -1,5 +1,6 @@
 #include "vcl/DrawingRecord.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -92,6 +93,32 @@ private:
     int color_ = -1;
     QRect paintedSince_;
 };
+
+// Whether glyph runs drawn with their line's top at (0, lineTop) of a box of that size, as a
+// text's kept glyphs are, put ink only inside the box. Found by drawing them once onto a scratch
+// image with a wide margin, in the painter's render hints and at the same sub-pixel offset.
+bool InkInsideBox(const QList<QGlyphRun>& runs, QSize box, qreal lineTop, const QPainter& like) {
+    const int margin = std::max(box.height(), 4);
+    QImage scratch(box + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    painter.setRenderHints(like.renderHints());
+    painter.setPen(Qt::black);
+    for (const QGlyphRun& run : runs) {
+        painter.drawGlyphRun(QPointF(margin, margin + lineTop), run);
+    }
+    painter.end();
+    const QRect inside(QPoint(margin, margin), box);
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(pixels[x]) != 0 && !inside.contains(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -333,25 +360,30 @@ void DrawingRecord::PaintText(QPainter& painter, const QRect& box, int text,
                               const QRect* ownClip) const {
     const TextItem& item = texts_[text];
     const TextStyle& style = styles_[item.style];
-    if (ownClip != nullptr) {
+    const QPoint baseline(box.left(), box.top() + measurer_.Ascent(style.font));
+    const ShapedText* shaped = Shaped(painter, text, box.size());
+    const QPointF lineTop =
+        shaped != nullptr ? QPointF(baseline.x(), baseline.y() - shaped->lineAscent) : QPointF();
+    // A text paints exactly its box. Glyphs whose ink stays inside the box need no clip, which
+    // saves the two clip changes that cost most of a text's painting.
+    const bool clipped = shaped == nullptr || !shaped->inkInsideBox;
+    if (clipped && ownClip != nullptr) {
         painter.setClipRect(box & *ownClip, Qt::ReplaceClip);
-    } else {
+    } else if (clipped) {
         painter.save();
         painter.setClipRect(box, Qt::IntersectClip);
     }
     painter.fillRect(box, style.background);
-    const QPoint baseline(box.left(), box.top() + measurer_.Ascent(style.font));
-    if (const ShapedText* shaped = Shaped(painter, text)) {
-        const QPointF lineTop(baseline.x(), baseline.y() - shaped->lineAscent);
+    if (shaped != nullptr) {
         for (const QGlyphRun& run : shaped->runs) {
             painter.drawGlyphRun(lineTop, run);
         }
     } else {
         painter.drawText(baseline, item.text);
     }
-    if (ownClip != nullptr) {
+    if (clipped && ownClip != nullptr) {
         painter.setClipRect(*ownClip, Qt::ReplaceClip);
-    } else {
+    } else if (clipped) {
         painter.restore();
     }
 }
@@ -362,7 +394,8 @@ void DrawingRecord::PaintText(QPainter& painter, const QRect& box, int text,
 // exact. They are for painting onto a raster through at most a translation, in the direction
 // they were laid out in; anything else (a scaled painter, SVG or PDF,
 // which also want the characters) gets the text drawn as text.
-const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int text) const {
+const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int text,
+                                                       QSize box) const {
     if (painter.paintEngine()->type() != QPaintEngine::Raster ||
         painter.deviceTransform().type() > QTransform::TxTranslate) {
         return nullptr;
@@ -392,7 +425,10 @@ const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int te
             QTextLine line = layout.createLine();
             line.setLineWidth(1e6);
             layout.endLayout();
-            shaped_.push_back({line.glyphRuns(), line.ascent(), painter.layoutDirection()});
+            const QList<QGlyphRun> runs = line.glyphRuns();
+            const qreal lineTop = measurer_.Ascent(static_cast<int>(font)) - line.ascent();
+            shaped_.push_back({runs, InkInsideBox(runs, box, lineTop, painter), line.ascent(),
+                               painter.layoutDirection()});
             known = static_cast<int>(shaped_.size());
         }
         index = static_cast<std::uint32_t>(known);

@@ -129,7 +129,7 @@ private:
     struct ShapedText;
     // ownClip: the replay's clip where it is the painter's only one, else null.
     void PaintText(QPainter& painter, const QRect& box, int text, const QRect* ownClip) const;
-    const ShapedText* Shaped(QPainter& painter, int text) const;
+    const ShapedText* Shaped(QPainter& painter, int text, QSize box) const;
     static void PaintLineRectangle(QPainter& painter, const QRect& box, const QRect& clip,
                                    QColor color);
 
@@ -156,6 +156,7 @@ private:
     // there when they grow past kKeptTexts.
     struct ShapedText {
         QList<QGlyphRun> runs;
+        bool inkInsideBox = false;  // drawn at the box's baseline, no pixel falls outside it
         qreal lineAscent = 0;
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
     };
