@@ -1,11 +1,8 @@
 // Zifferon: builds magic squares of odd order and shows them with their sums.
-#include <QEvent>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 
 #include "app/CommandLine.h"
@@ -16,11 +13,14 @@
 
 namespace {
 
-// The window's icon from these pictures. Each is read as the PNG it is, without probing its
-// format.
-QIcon WindowIcon(std::initializer_list<const char*> paths) {
+// The window's icon in every size drawn for it, so that a task bar or a window switcher takes
+// a sharp one instead of scaling. Each is read as the PNG it is, without probing its format.
+QIcon WindowIcon() {
     QIcon icon;
-    for (const char* path : paths) {
+    for (const char* path :
+         {":/icons/zifferon-16.png", ":/icons/zifferon-22.png", ":/icons/zifferon-24.png",
+          ":/ui/zifferon.png", ":/icons/zifferon-48.png", ":/icons/zifferon-64.png",
+          ":/icons/zifferon-128.png", ":/icons/zifferon-256.png"}) {
         QImageReader reader(QString::fromLatin1(path), "png");
         // Without this the reader asks every image-format plugin whether it reads PNG, which
         // loads them all (and the SVG and JPEG libraries with them).
@@ -29,27 +29,6 @@ QIcon WindowIcon(std::initializer_list<const char*> paths) {
     }
     return icon;
 }
-
-// Gives the program's windows their icon in every size drawn for it, so that a task bar or a
-// window switcher takes a sharp one instead of scaling, once the first widget has painted: doing
-// that (decoding them and handing 360 kB of icon to the X server) before would hold up the
-// window's first appearance by about 3 ms.
-class IconsAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
-                QApplication::setWindowIcon(
-                    WindowIcon({":/icons/zifferon-16.png", ":/icons/zifferon-22.png",
-                                ":/icons/zifferon-24.png", ":/ui/zifferon.png",
-                                ":/icons/zifferon-48.png", ":/icons/zifferon-64.png",
-                                ":/icons/zifferon-128.png", ":/icons/zifferon-256.png"}));
-            });
-        }
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -85,11 +64,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("zifferon");
     Application->Initialize();
     Application->SetTitle("Zifferon");
-    // The window starts with the 32 x 32 icon it was designed with; the other sizes follow once
-    // it is on the screen.
-    QApplication::setWindowIcon(WindowIcon({":/ui/zifferon.png"}));
+    QApplication::setWindowIcon(WindowIcon());
     Application->CreateForm(Form1);
-    IconsAfterFirstPaint icons;
-    QCoreApplication::instance()->installEventFilter(&icons);
     return Application->Run();
 }

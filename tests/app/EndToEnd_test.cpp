@@ -227,30 +227,21 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     // The window's class names the program, as its desktop entry expects.
     EXPECT_EQ(RunTool("xprop", {"-id", window_, "WM_CLASS"}),
               QString(R"(WM_CLASS(STRING) = "zifferon", "Zifferon")"));
-    // The window carries its icon in every size drawn for it (once it is on the screen; it
-    // starts with the 32 x 32 one): _NET_WM_ICON holds, one after the other, a width, a height
-    // and that many pixels.
-    const auto iconSizes = [this] {
-        const std::optional<QString> icons =
-            RunTool("xprop", {"-id", window_, "-len", "10000000", "-notype", "-f", "_NET_WM_ICON",
-                              "32c", "=$0+", "_NET_WM_ICON"});
-        QStringList sizes;
-        const QStringList values = icons ? icons->section('=', 1).split(',') : QStringList();
-        for (qsizetype i = 0; i + 1 < values.size();) {
-            const qsizetype width = values[i].trimmed().toInt();
-            const qsizetype height = values[i + 1].trimmed().toInt();
-            sizes << QString("%1x%2").arg(width).arg(height);
-            i += 2 + width * height;
-        }
-        return sizes.join(' ').toStdString();
-    };
-    const std::string all = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256";
-    std::string sizes = iconSizes();
-    for (int i = 0; i < 50 && sizes != all; ++i) {
-        QThread::msleep(50);
-        sizes = iconSizes();
+    // The window carries its icon in every size drawn for it: _NET_WM_ICON holds, one after
+    // the other, a width, a height and that many pixels.
+    const std::optional<QString> icons =
+        RunTool("xprop", {"-id", window_, "-len", "10000000", "-notype", "-f", "_NET_WM_ICON",
+                          "32c", "=$0+", "_NET_WM_ICON"});
+    ASSERT_TRUE(icons);
+    const QStringList values = icons->section('=', 1).split(',');
+    QStringList sizes;
+    for (qsizetype i = 0; i + 1 < values.size();) {
+        const qsizetype width = values[i].trimmed().toInt();
+        const qsizetype height = values[i + 1].trimmed().toInt();
+        sizes << QString("%1x%2").arg(width).arg(height);
+        i += 2 + width * height;
     }
-    EXPECT_EQ(sizes, all);
+    EXPECT_EQ(sizes.join(' ').toStdString(), "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256");
 
     // A 5 typed into the rows field, Tab, a 1 into the start field, then back to correct the
     // order to 3; then the button.
