@@ -20,7 +20,7 @@ packages=(
     xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file time qt6-translations-l10n
     lintian devscripts appstream man-db python3
-    qt6-svg-dev poppler-utils xclip
+    qt6-svg-dev poppler-utils xclip valgrind
 )
 
 missing=()

@@ -57,6 +57,13 @@ int TApplication::Run() {
     if (mainForm_ == nullptr) {
         return 0;
     }
+    // Qt converts the application's icon for every native window it creates, and again when the
+    // window's widget takes it over; given once the main form's window exists, it is converted
+    // once (for an icon in eight sizes, about a fiftieth of the program's start).
+    mainForm_->winId();
+    if (!icon_.isNull()) {
+        QApplication::setWindowIcon(icon_);
+    }
     mainForm_->show();
     return QApplication::exec();
 }

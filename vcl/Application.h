@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QTranslator>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // The application's name as the desktop shows it (task bar, window list).
     String Title() const;
     void SetTitle(const String& title);
+
+    // The icon of the application's windows, given to them from Run on.
+    void SetIcon(const QIcon& icon) { icon_ = icon; }
 
     // Creates a form of class T from its description (T::Description()), binds its components
     // and handlers, emits its OnCreate and stores it in reference. The first form created is the
@@ -62,6 +66,7 @@ private:
     std::unique_ptr<QTranslator> qtTexts_;  // Qt's German texts; goes before qt_
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
+    QIcon icon_;
     String error_;
 };
 

@@ -1,5 +1,6 @@
 #include "vcl/FormLoader.h"
 
+#include <QApplication>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <algorithm>
@@ -20,6 +21,23 @@ namespace {
 using Kind = FormValue::Kind;
 using Fault = std::optional<std::string>;  // what is wrong with one setting
 using Error = std::optional<FormDescriptionError>;
+
+// Makes the application's font a form's for as long as it lives. A spin box's line edit lays
+// out its text once while it is being built, before it inherits its parent's font, with the
+// application's; with the form's font there, the controls load one font instead of two, which
+// is most of what the form costs the program's start beyond Qt's own.
+class ApplicationFontAs {
+public:
+    explicit ApplicationFontAs(const QFont& font) : saved_(QApplication::font()) {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFontAs() { QApplication::setFont(saved_); }
+    ApplicationFontAs(const ApplicationFontAs&) = delete;
+    ApplicationFontAs& operator=(const ApplicationFontAs&) = delete;
+
+private:
+    const QFont saved_;
+};
 
 template <class T>
 QWidget* Make(QWidget* parent) {
@@ -82,7 +100,11 @@ public:
         }
         form_.setObjectName(QString::fromStdString(root.name));
         controls_[root.name] = &form_;
-        Error error = Create(root, form_, true);
+        Error error;
+        {
+            const ApplicationFontAs formFont(form_.font());
+            error = Create(root, form_, true);
+        }
         error = error ? error : BindComponents(root);
         error = error ? error : ApplySettings(root);
         if (error) {

@@ -233,13 +233,29 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
         RunTool("xprop", {"-id", window_, "-len", "10000000", "-notype", "-f", "_NET_WM_ICON",
                           "32c", "=$0+", "_NET_WM_ICON"});
     ASSERT_TRUE(icons);
+    // Each size carries the pixels of its icon file exactly (ARGB, not premultiplied).
     const QStringList values = icons->section('=', 1).split(',');
     QStringList sizes;
     for (qsizetype i = 0; i + 1 < values.size();) {
-        const qsizetype width = values[i].trimmed().toInt();
-        const qsizetype height = values[i + 1].trimmed().toInt();
+        const int width = values[i].trimmed().toInt();
+        const int height = values[i + 1].trimmed().toInt();
         sizes << QString("%1x%2").arg(width).arg(height);
-        i += 2 + width * height;
+        const QImage drawn =
+            QImage(width == 32
+                       ? ZIFFERON_SOURCE_DIR "/ui/zifferon.png"
+                       : QString(ZIFFERON_SOURCE_DIR "/packaging/icons/zifferon-%1.png").arg(width))
+                .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), QSize(width, height));
+        ASSERT_LE(i + 2 + qsizetype{width} * height, values.size());
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differing += values[i + 2 + qsizetype{y} * width + x].trimmed().toUInt() !=
+                             drawn.pixel(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "pixels of the " << width << " x " << height << " icon";
+        i += 2 + qsizetype{width} * height;
     }
     EXPECT_EQ(sizes.join(' ').toStdString(), "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256");
 

@@ -2,6 +2,8 @@
 // components and handlers bound; each kind of fault is refused with its line.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <ostream>
@@ -114,8 +116,13 @@ QString AccessibleName(QWidget* widget) {
 
 TEST(FormLoader, BuildsTheDescribedForm) {
     std::optional<FormDescriptionError> fault;
+    const QFont applicationFont = QApplication::font();
     auto form = Build(kGood, fault);
     ASSERT_TRUE(form) << fault->ToString();
+    // The controls are built under the form's font, which the application's font does not keep.
+    EXPECT_EQ(QApplication::font(), applicationFont);
+    EXPECT_NE(QApplication::font(), form->font());
+    EXPECT_EQ(form->First->findChild<QLineEdit*>()->font(), form->font());
     EXPECT_EQ(form->created, 1);
     EXPECT_EQ(form->objectName(), "Test");
     EXPECT_EQ(form->Caption(), "Probe");

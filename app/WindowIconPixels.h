@@ -1,0 +1,12 @@
+// The window's icons in every size drawn for them, compiled into the program as ARGB32 pixels
+// (0xAARRGGBB, not premultiplied, row after row) by the build step in EmbedIcons.cpp.
+#pragma once
+
+struct WindowIconPixels {
+    int width;
+    int height;
+    const unsigned int* pixels;
+};
+
+extern const WindowIconPixels kWindowIcons[];
+extern const int kWindowIconCount;
