@@ -1,6 +1,6 @@
 #include "vcl/FormLoader.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <algorithm>
@@ -25,13 +25,15 @@ using Error = std::optional<FormDescriptionError>;
 // Makes the application's font a form's for as long as it lives. A spin box's line edit lays
 // out its text once while it is being built, before it inherits its parent's font, with the
 // application's; with the form's font there, the controls load one font instead of two, which
-// is most of what the form costs the program's start beyond Qt's own.
+// is most of what the form costs the program's start beyond Qt's own. The font is swapped
+// where QFont() takes it from, leaving alone the fonts a desktop theme gives particular kinds
+// of widgets (QApplication::setFont would drop those) and the widgets already made.
 class ApplicationFontAs {
 public:
-    explicit ApplicationFontAs(const QFont& font) : saved_(QApplication::font()) {
-        QApplication::setFont(font);
+    explicit ApplicationFontAs(const QFont& font) : saved_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
     }
-    ~ApplicationFontAs() { QApplication::setFont(saved_); }
+    ~ApplicationFontAs() { QGuiApplication::setFont(saved_); }
     ApplicationFontAs(const ApplicationFontAs&) = delete;
     ApplicationFontAs& operator=(const ApplicationFontAs&) = delete;
 

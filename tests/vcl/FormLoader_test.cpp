@@ -117,10 +117,14 @@ QString AccessibleName(QWidget* widget) {
 TEST(FormLoader, BuildsTheDescribedForm) {
     std::optional<FormDescriptionError> fault;
     const QFont applicationFont = QApplication::font();
+    QFont menuFont("DejaVu Serif");  // as a desktop theme may give menus a font of their own
+    menuFont.setPixelSize(17);
+    QApplication::setFont(menuFont, "QMenu");
     auto form = Build(kGood, fault);
     ASSERT_TRUE(form) << fault->ToString();
-    // The controls are built under the form's font, which the application's font does not keep.
+    // The controls are built under the form's font, which the application's fonts do not keep.
     EXPECT_EQ(QApplication::font(), applicationFont);
+    EXPECT_EQ(QApplication::font("QMenu"), menuFont);
     EXPECT_NE(QApplication::font(), form->font());
     EXPECT_EQ(form->First->findChild<QLineEdit*>()->font(), form->font());
     EXPECT_EQ(form->created, 1);
