@@ -59,7 +59,7 @@ int TApplication::Run() {
     }
     // Qt converts the application's icon for every native window it creates, and again when the
     // window's widget takes it over; given once the main form's window exists, it is converted
-    // once (for an icon in eight sizes, about a fiftieth of the program's start).
+    // once (for an icon in eight sizes, each conversion costs about a fiftieth of the start).
     mainForm_->winId();
     if (!icon_.isNull()) {
         QApplication::setWindowIcon(icon_);
