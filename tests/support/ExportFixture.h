@@ -24,6 +24,15 @@ struct SquareCase {
     std::vector<std::string> numbers;  // the table's 16 numbers, row after row
 };
 
+// The case's numbers as the words a PDF of its table holds, in reading order.
+inline QStringList NumberWords(const SquareCase& square) {
+    QStringList words;
+    for (const std::string& number : square.numbers) {
+        words << QString::fromStdString(number);
+    }
+    return words;
+}
+
 // Test names show the case's name.
 inline void PrintTo(const SquareCase& square, std::ostream* out) {
     *out << square.name;

@@ -27,11 +27,7 @@ TEST_P(Print, PrintsEveryNumberAsText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("druck.pdf");
     PrintTo(path);
-    QStringList expected;
-    for (const std::string& number : GetParam().numbers) {
-        expected << QString::fromStdString(number);
-    }
-    EXPECT_EQ(PdfWords(path), expected);
+    EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()),

@@ -102,11 +102,7 @@ TEST_P(Save, PdfHoldsEveryNumberAsText) {
     Show(GetParam());
     const QString path = SaveAs("quadrat.pdf", FileType::Png);
     EXPECT_EQ(Contents(path).left(5), "%PDF-");
-    QStringList expected;
-    for (const std::string& number : GetParam().numbers) {
-        expected << QString::fromStdString(number);
-    }
-    EXPECT_EQ(PdfWords(path), expected);
+    EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()),
