@@ -27,7 +27,7 @@ bool WriteSvg(QIODevice& device, QRect viewBox, const std::function<void(QPainte
 ExportModule::Printed Print(QWidget* parent, const QString& documentName,
                             const std::function<bool(QPrinter&)>& ask,
                             const std::function<bool(QPagedPaintDevice&)>& paintPage,
-                            QString& target) {
+                            QString& target, ExportModule::FileOutput& file) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
     bool accepted = false;
@@ -41,9 +41,12 @@ ExportModule::Printed Print(QWidget* parent, const QString& documentName,
     if (!accepted) {
         return ExportModule::Printed::No;
     }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        file = {printer.outputFileName(), printer.pageLayout(), printer.resolution()};
+        return ExportModule::Printed::ToFile;
+    }
     if (!paintPage(printer)) {
-        target =
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        target = printer.printerName();
         return ExportModule::Printed::Failed;
     }
     return ExportModule::Printed::Yes;
@@ -53,6 +56,7 @@ const ExportModule kModule{WriteSvg, Print};
 
 }  // namespace
 
+// Named as kExportModuleEntry.
 extern "C" Q_DECL_EXPORT const ExportModule* ZifferonExportModule() {
     return &kModule;
 }

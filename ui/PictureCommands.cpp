@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -9,9 +10,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <array>
 
+#include "ui/AtomicFile.h"
 #include "ui/ExportModule.h"
 #include "ui/PictureExport.h"
 #include "ui/TableText.h"
@@ -62,6 +63,10 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
       form_(form),
       table_(std::move(table)) {
     AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
+    LoadModule = LoadExportModule;
+    ShowFailure = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(&form_, title, text);
+    };
     connect(CopyAction, &QAction::triggered, this, &PictureCommands::Copy);
     connect(SaveAction, &QAction::triggered, this, &PictureCommands::SaveAs);
     connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
@@ -188,54 +193,62 @@ std::optional<PictureCommands::SaveChoice> PictureCommands::AskWithDialog(
                       kTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].type};
 }
 
+bool PictureCommands::Render(FileType type, QByteArray& contents, QString& reason) {
+    const vcl::DrawingRecord& picture = form_.Picture();
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
+    switch (type) {
+        case FileType::Png:
+            made = WritePng(picture, Background(), buffer);
+            break;
+        case FileType::Svg:
+            if (const ExportModule* module = LoadModule(reason)) {
+                made = WriteSvg(picture, Background(), buffer, *module);
+            } else {
+                return false;
+            }
+            break;
+        case FileType::Pdf:
+            made = WritePdf(picture, Background(), buffer, A4PageLayout(), kPdfResolution);
+            break;
+        case FileType::Csv:
+            contents = TableAsCsv(table_());
+            made = true;
+            break;
+    }
+    if (!made) {
+        reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+    }
+    return made;
+}
+
+bool PictureCommands::WriteFile(const QString& fileName, const QByteArray& contents,
+                                QString& reason) {
+    const int error = WriteFileAtomically(
+        QFile::encodeName(fileName).toStdString(),
+        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+    if (error != 0) {
+        reason = QString::fromStdString(FileErrorText(error));
+    }
+    return error == 0;
+}
+
 bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
     if (PictureIsEmpty()) {
         return false;
     }
-    QSaveFile file(fileName);
+    // The whole file is made in memory first, and only then written, so that a file that
+    // cannot be made leaves the old one untouched.
+    QByteArray contents;
     QString reason;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        const vcl::DrawingRecord& picture = form_.Picture();
-        switch (type) {
-            case FileType::Png:
-                written = WritePng(picture, Background(), file);
-                break;
-            case FileType::Svg: {
-                QString missing;
-                const ExportModule* module = LoadExportModule(missing);
-                written = module != nullptr && WriteSvg(picture, Background(), file, *module);
-                if (module == nullptr) {
-                    reason = QStringLiteral("SVG lässt sich nicht schreiben: %1").arg(missing);
-                    file.cancelWriting();
-                }
-                break;
-            }
-            case FileType::Pdf:
-                written = WritePdf(picture, Background(), file);
-                break;
-            case FileType::Csv: {
-                const QByteArray csv = TableAsCsv(table_());
-                written = file.write(csv) == csv.size();
-                break;
-            }
-        }
-        // A failed write has been noted by the file, and commit then discards the new file and
-        // reports why. Anything else that went wrong is discarded here.
-        if (!written && file.error() == QFileDevice::NoError) {
-            reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
-            file.cancelWriting();
-        }
-        const bool committed = file.commit();
-        written = written && committed;
-    }
-    if (!written) {
+    const bool saved = Render(type, contents, reason) && WriteFile(fileName, contents, reason);
+    if (!saved) {
         ShowFailure(QStringLiteral("Speichern unter"),
                     QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
-                        .arg(QDir::toNativeSeparators(fileName),
-                             reason.isEmpty() ? file.errorString() : reason));
+                        .arg(QDir::toNativeSeparators(fileName), reason));
     }
-    return written;
+    return saved;
 }
 
 void PictureCommands::Print() {
@@ -243,26 +256,38 @@ void PictureCommands::Print() {
         return;
     }
     QString missing;
-    const ExportModule* module = LoadExportModule(missing);
+    const ExportModule* module = LoadModule(missing);
     if (module == nullptr) {
         ShowFailure(QStringLiteral("Drucken"),
-                    QStringLiteral("Drucken ist nicht möglich: %1").arg(missing));
+                    QStringLiteral("Drucken ist nicht möglich.\n\n%1").arg(missing));
         return;
     }
     QString target;
+    ExportModule::FileOutput file;
+    const QString documentName = QFileInfo(SuggestedFileName()).completeBaseName();
     const auto printed = module->print(
-        &form_, QFileInfo(SuggestedFileName()).completeBaseName(), AskPrinter,
+        &form_, documentName, AskPrinter,
         [this](QPagedPaintDevice& page) {
             return PaintOnPage(form_.Picture(), Background(), page);
         },
-        target);
+        target, file);
     if (printed == ExportModule::Printed::Failed) {
         ShowFailure(QStringLiteral("Drucken"),
                     QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.")
                         .arg(QDir::toNativeSeparators(target)));
+    } else if (printed == ExportModule::Printed::ToFile) {
+        // Printing into a file writes it as a save does: complete, or not at all.
+        QByteArray contents;
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+        if (!WritePdf(form_.Picture(), Background(), buffer, file.layout, file.resolution,
+                      documentName) ||
+            !WriteFile(file.fileName, contents, reason)) {
+            ShowFailure(QStringLiteral("Drucken"),
+                        QStringLiteral("Das Quadrat konnte nicht in die Datei „%1“ gedruckt "
+                                       "werden.\n\n%2")
+                            .arg(QDir::toNativeSeparators(file.fileName), reason));
+        }
     }
-}
-
-void PictureCommands::ShowFailure(const QString& title, const QString& text) {
-    QMessageBox::warning(&form_, title, text);
 }

@@ -19,6 +19,7 @@
 
 class QAction;
 class QPrinter;
+struct ExportModule;
 class TForm;
 
 class PictureCommands : public QObject {
@@ -67,15 +68,23 @@ public:
     std::function<std::optional<SaveChoice>(const QString& suggestedPath)> AskSaveFile;
     // Lets the user set up the printer; false when the user cancels. Empty: the print dialog.
     std::function<bool(QPrinter& printer)> AskPrinter;
+    // The module that writes SVG and prints (ui/ExportModule.h); nothing, with a message in
+    // error, when it cannot be loaded. The installed module by default; tests load their own.
+    std::function<const ExportModule*(QString& error)> LoadModule;
+    // Tells the user that a command failed and why. A warning box over the window by default.
+    std::function<void(const QString& title, const QString& text)> ShowFailure;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath);
+    // The file of that type in memory; false, with the reason, when it cannot be made.
+    bool Render(FileType type, QByteArray& contents, QString& reason);
+    // Writes the file atomically (ui/AtomicFile.h); false, with the reason, when it failed.
+    static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;
     QColor Background() const;
-    void ShowFailure(const QString& title, const QString& text);
 
     TForm& form_;
     std::function<SquareTable()> table_;

@@ -69,11 +69,17 @@ bool PaintOnPage(const vcl::DrawingRecord& record, QColor background, QPagedPain
     return painter.end();
 }
 
-bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device) {
+QPageLayout A4PageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
+              const QPageLayout& layout, int resolution, const QString& title) {
     QPdfWriter writer(&device);
-    writer.setTitle(QStringLiteral("Zifferon"));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Zifferon"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(resolution);
+    writer.setPageLayout(layout);
     return PaintOnPage(record, background, writer);
 }

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPageLayout>
+#include <QString>
 
 #include "vcl/DrawingRecord.h"
 
@@ -24,9 +26,14 @@ bool WritePng(const vcl::DrawingRecord& record, QColor background, QIODevice& de
 // view box is the picture's bounds), written by the export module.
 bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
               const ExportModule& module);
-// PDF: one A4 page, the picture centred and scaled to fit within margins of 15 mm, as vectors
-// and text.
-bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device);
+// PDF: one page of the given layout at the given resolution (dots per inch), the picture centred
+// and scaled to fit the page's paintable area, as vectors and text, with the title given.
+bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
+              const QPageLayout& layout, int resolution,
+              const QString& title = QStringLiteral("Zifferon"));
+// The page a saved PDF has: A4, upright, with margins of 15 mm, at kPdfResolution.
+QPageLayout A4PageLayout();
+inline constexpr int kPdfResolution = 1200;
 
 // The picture on the current page of a paged device (a printer, a PDF writer), centred and
 // scaled to fit its paintable area. False when painting on the device could not start.

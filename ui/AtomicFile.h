@@ -1,0 +1,19 @@
+// Writing a file so that it is always either the complete new file or the old one as it was.
+// Plain C++ without Qt, so that the command line can write its files the same way.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes contents to path: into a new temporary file in the same folder, checking every write,
+// then flushed to the disk with fsync and renamed over path. A path that names a symbolic link
+// replaces the file the link points to; an existing file keeps its permissions, a new one gets
+// the usual ones (0666 less the umask).
+//
+// Returns 0 when the file is in place, otherwise the errno of the step that failed; then path
+// is as it was before (the old file byte for byte, or no file), and no temporary file is left.
+int WriteFileAtomically(const std::string& path, std::string_view contents);
+
+// A German sentence that says what an errno from creating, writing or renaming a file means
+// for the user, such as "Auf dem Datenträger ist nicht genug Platz." Never empty.
+std::string FileErrorText(int error);
