@@ -1,19 +1,8 @@
 #include "ui/SquarePictureTable.h"
 
 #include "ui/SquareTable.h"
+#include "ui/TableGeometry.h"
 #include "vcl/IntToStr.h"
-
-namespace {
-
-// The drawing's geometry for order n: the cell pitch and the inset of the numbers.
-int Pitch(int n) {
-    return n + 15;
-}
-int Inset(int n) {
-    return Pitch(n) / 4;
-}
-
-}  // namespace
 
 bool SquarePictureTable::Shown() const {
     return !picture_.IsEmpty() && square_.Rows >= 1 && square_.Rows <= MagicSquare::MaxRows;
@@ -74,10 +63,8 @@ String SquarePictureTable::ColumnName(int column) const {
 }
 
 QRect SquarePictureTable::CellBox(vcl::TableCell cell) const {
-    // Box (r, c), counted from 1, reaches from a * c - b to a * (c + 1) - b each way.
-    const int a = Pitch(square_.Rows);
-    const int b = Inset(square_.Rows);
-    return QRect(a * (cell.column + 1) - b, a * (cell.row + 1) - b, a, a);
+    const TableGeometry at(square_.Rows);
+    return QRect(at.Line(cell.column + 1), at.Line(cell.row + 1), at.Pitch(), at.Pitch());
 }
 
 std::optional<vcl::TableCell> SquarePictureTable::CellAt(QPoint point) const {
@@ -85,12 +72,11 @@ std::optional<vcl::TableCell> SquarePictureTable::CellAt(QPoint point) const {
         return std::nullopt;
     }
     const int n = square_.Rows;
-    const int a = Pitch(n);
-    const int b = Inset(n);
-    const int first = a - b;
-    const int end = a * (n + 2) - b;
-    if (point.x() < first || point.y() < first || point.x() >= end || point.y() >= end) {
+    const TableGeometry at(n);
+    const int row = at.BoxAt(point.y());
+    const int column = at.BoxAt(point.x());
+    if (row < 1 || column < 1 || row > n + 1 || column > n + 1) {
         return std::nullopt;
     }
-    return vcl::TableCell{(point.y() + b) / a - 1, (point.x() + b) / a - 1};
+    return vcl::TableCell{row - 1, column - 1};
 }

@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/TableGeometry.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -421,7 +423,7 @@ std::optional<double> Measure(Driver& driver, const std::vector<std::string>& co
     if (c.kind == Kind::Scroll && runs % 2 == 0) {
         driver.Time([&] { driver.Press(kWheelUp); });  // the last step went down
     }
-    const int corner = (c.rows + 15) - (c.rows + 15) / 4;
+    const int corner = TableGeometry(c.rows).FirstLine();
     const bool shown = driver.IsBlack(corner, corner);
     driver.Stop();
     if (!shown) {

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "square/MagicSquare.h"
+#include "ui/TableGeometry.h"
 
 namespace {
 
@@ -33,9 +34,10 @@ QPixmap DrawTable(int n, int s, const QFont& font) {
     square.Rows = n;
     square.StartNumber = s;
     square.BuildSquare();
-    const int a = n + 15;
-    const int b = a / 4;
-    const int edge = a * (n + 2) - b;
+    const TableGeometry at(n);
+    const int a = at.Pitch();
+    const int b = at.Inset();
+    const int edge = at.Edge();
     QPixmap pixmap(edge + 1, edge + 1);
     pixmap.fill(QColor(0xf0, 0xf0, 0xf0));
     QPainter painter(&pixmap);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/TableGeometry.h"
+
 namespace {
 
 pid_t xvfb = -1;
@@ -133,7 +135,7 @@ protected:
     // The client area once the table of order n shows (its top left corner is black), or as it
     // is after ten seconds.
     QImage ClientWithTable(int n) const {
-        const int corner = (n + 15) - (n + 15) / 4;
+        const int corner = TableGeometry(n).FirstLine();
         QImage client;
         for (int i = 0; i < 100; ++i) {
             client = Client();
@@ -172,11 +174,12 @@ protected:
 
     // Checks the grid of the table of order n: thin lines, heavy lines, edges.
     static void ExpectGrid(const QImage& client, int n) {
-        const int a = n + 15;
-        const int b = a / 4;
-        const int first = a - b;
-        const int heavy = a * (n + 1) - b;
-        const int edge = a * (n + 2) - b;
+        const TableGeometry at(n);
+        const int a = at.Pitch();
+        const int b = at.Inset();
+        const int first = at.FirstLine();
+        const int heavy = at.SumsLine();
+        const int edge = at.Edge();
         const QRgb black = qRgb(0, 0, 0);
         const QRgb background = client.pixel(1, 1);
         ASSERT_NE(background, black);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/Form1Fixture.h"
+#include "ui/TableGeometry.h"
 
 namespace {
 
@@ -107,9 +108,10 @@ class DrawSquareOrders : public DrawSquare, public testing::WithParamInterface<i
 TEST_P(DrawSquareOrders, LinesTextsSumsAnchorsAndEdges) {
     const int n = GetParam();
     const int s = 50;
-    const int a = n + 15;
-    const int b = a / 4;
-    const int edge = a * (n + 2) - b;
+    const TableGeometry at(n);
+    const int a = at.Pitch();
+    const int b = at.Inset();
+    const int edge = at.Edge();
     const std::int64_t magic = std::int64_t{n} * s + std::int64_t{n} * (n * n - 1) / 2;
     const auto entries = Draw(n, s);
 
@@ -188,6 +190,37 @@ TEST_F(DrawSquare, SumsWrapAroundLikeThirtyTwoBitNumbers) {
         }
     }
     EXPECT_EQ(sums, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The geometry every test above and the tooltips rely on, pinned by its figures: pitch n + 15,
+// inset a quarter of it, the first line, the heavy line before the sums and the far edge.
+TEST(TableGeometry, PitchInsetLinesAndBoxesOfTheTable) {
+    struct Case {
+        int n, pitch, inset, first, sums, edge;
+    };
+    for (const Case& c : {Case{3, 18, 4, 14, 68, 86}, Case{5, 20, 5, 15, 115, 135},
+                          Case{7, 22, 5, 17, 171, 193}, Case{49, 64, 16, 48, 3184, 3248}}) {
+        SCOPED_TRACE(c.n);
+        const TableGeometry at(c.n);
+        EXPECT_EQ(at.Pitch(), c.pitch);
+        EXPECT_EQ(at.Inset(), c.inset);
+        EXPECT_EQ(at.FirstLine(), c.first);
+        EXPECT_EQ(at.SumsLine(), c.sums);
+        EXPECT_EQ(at.Edge(), c.edge);
+        EXPECT_EQ(at.Anchor(1), c.pitch);
+        // A box starts at its line and ends one pixel before the next.
+        EXPECT_EQ(at.BoxAt(c.first - 1), 0);
+        EXPECT_EQ(at.BoxAt(c.first), 1);
+        EXPECT_EQ(at.BoxAt(c.first + c.pitch - 1), 1);
+        EXPECT_EQ(at.BoxAt(c.first + c.pitch), 2);
+        EXPECT_EQ(at.BoxAt(c.sums), c.n + 1);
+        EXPECT_EQ(at.BoxAt(c.edge - 1), c.n + 1);
+        EXPECT_EQ(at.BoxAt(c.edge), c.n + 2);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "support/Form1Fixture.h"
+#include "ui/TableGeometry.h"
 #include "vcl/PictureView.h"
 
 namespace {
@@ -27,15 +28,14 @@ protected:
         QApplication::processEvents();
     }
     // The table's far edge: where the right and bottom lines stand for order n.
-    static int Edge(int n) { return (n + 15) * (n + 2) - (n + 15) / 4; }
+    static int Edge(int n) { return TableGeometry(n).Edge(); }
     // The bounds of the drawn table of order n, start number s = 1 .. 50 (sums never reach
     // past the far edge by more than their own width).
     void ExpectSquareDrawn(int n) {
         EXPECT_EQ(TForm1Access::Rows(form()), n);
         const QRect bounds = form().Picture().Bounds();
-        const int a = n + 15;
-        EXPECT_EQ(bounds.left(), a - a / 4);
-        EXPECT_EQ(bounds.top(), a - a / 4);
+        EXPECT_EQ(bounds.left(), TableGeometry(n).FirstLine());
+        EXPECT_EQ(bounds.top(), TableGeometry(n).FirstLine());
         EXPECT_GE(bounds.right(), Edge(n) - 1);
         EXPECT_LE(bounds.bottom(), Edge(n));
     }
