@@ -1,19 +1,20 @@
-# Sourced by the benchmarks that need an X server: starts Xvfb on the first free display with a
-# screen of the given size, points DISPLAY at it, and leaves $xvfb (its process) and $scratch (a
-# temporary folder) to the caller; both are cleaned up when the caller exits.
+# Sourced by the benchmarks that need an X server: starts an Xvfb of the caller's own with a
+# screen of the given size on a display number the server picks itself (-displayfd, so that two
+# runs side by side never share one), points DISPLAY at it, and leaves $xvfb (its process) and
+# $scratch (a temporary folder) to the caller; both are cleaned up when the caller exits.
 #   . bench/app/own-xvfb.sh WIDTHxHEIGHTxDEPTH
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 "$1" -nolisten tcp &
+scratch=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# The server writes its display number once it accepts connections.
+for _ in $(seq 200); do
+    [ -s "$scratch/display" ] && break
     sleep 0.05
 done
-export DISPLAY=":$display"
+if [ ! -s "$scratch/display" ]; then
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$scratch/display")"
 unset QT_QPA_PLATFORM
-
-scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true; rm -rf "$scratch"' EXIT
