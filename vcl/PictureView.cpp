@@ -154,10 +154,6 @@ void PictureView::RepaintNow() {
     widget()->repaint();
 }
 
-std::span<const int> PictureView::ZoomSteps() {
-    return kZoomSteps;
-}
-
 void PictureView::SetZoom(int percent, QPoint anchor) {
     if (percent == zoom_ ||
         std::find(kZoomSteps.begin(), kZoomSteps.end(), percent) == kZoomSteps.end()) {

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <QScrollArea>
-#include <span>
 
 #include "vcl/DrawingRecord.h"
 #include "vcl/PictureTable.h"
@@ -35,8 +34,7 @@ public:
     // Paints the picture widget now, before the event loop runs again.
     void RepaintNow();
 
-    // The zoom in percent, one of ZoomSteps().
-    static std::span<const int> ZoomSteps();
+    // The zoom in percent: one of 25, 33, 50, 67, 100, 150, 200, 300 and 400.
     int Zoom() const { return zoom_; }
     // Zooms to a step, keeping the picture point under anchor (viewport coordinates) in place.
     // A percentage that is no step changes nothing.
