@@ -14,6 +14,7 @@
 
 #include "ui/ExportModule.h"
 #include "ui/PictureExport.h"
+#include "ui/PictureMimeData.h"
 #include "ui/TableText.h"
 #include "vcl/Form.h"
 #include "vcl/PictureView.h"
@@ -81,9 +82,7 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
     }
 }
 
-PictureCommands::~PictureCommands() {
-    PictureWillChange();
-}
+PictureCommands::~PictureCommands() = default;
 
 bool PictureCommands::eventFilter(QObject* watched, QEvent* event) {
     // A text field claims Ctrl+C for itself whenever it has the focus, selection or not. Without
@@ -105,12 +104,6 @@ void PictureCommands::SetEnabled(bool enabled) {
     }
 }
 
-void PictureCommands::PictureWillChange() {
-    if (lastCopy_) {
-        lastCopy_->Freeze();
-    }
-}
-
 bool PictureCommands::PictureIsEmpty() const {
     return form_.Picture().IsEmpty();
 }
@@ -129,8 +122,6 @@ void PictureCommands::Copy() {
     auto* data = new PictureMimeData(form_.Picture(), Background());
     data->setText(TableAsTabText(table));
     data->setHtml(TableAsHtml(table));
-    // The clipboard lets go of the copy before, so that one needs no picture of its own.
-    lastCopy_ = data;
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

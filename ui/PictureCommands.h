@@ -9,12 +9,10 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
 
-#include "ui/PictureMimeData.h"
 #include "ui/SquareTable.h"
 
 class QAction;
@@ -36,9 +34,6 @@ public:
 
     // Enables or disables all three commands.
     void SetEnabled(bool enabled);
-    // To be called before the form's picture is erased: a copy still on the clipboard paints
-    // its image now, so that it keeps the picture that was copied.
-    void PictureWillChange();
 
     // The commands themselves; each does nothing while the picture is empty.
     void Copy();
@@ -80,6 +75,4 @@ private:
     TForm& form_;
     std::function<SquareTable()> table_;
     QString lastFolder_;
-    // The last copy this window put on the clipboard, while the clipboard holds it.
-    QPointer<PictureMimeData> lastCopy_;
 };
