@@ -14,7 +14,6 @@
 
 #include "ui/ExportModule.h"
 #include "ui/PictureExport.h"
-#include "ui/PictureMimeData.h"
 #include "ui/TableText.h"
 #include "vcl/Form.h"
 #include "vcl/PictureView.h"

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "ui/PictureMimeData.h"
 #include "ui/SquareTable.h"
 
 class QAction;
