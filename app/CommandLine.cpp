@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 
 const char* const kUsage =
@@ -101,4 +104,17 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     return line;
+}
+
+bool PrintAnswer(const char* answer, const char* what) {
+    errno = 0;
+    // Standard output into a file is buffered: a failed write shows only when it is flushed.
+    const bool written =
+        std::fputs(answer, stdout) != EOF && std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (!written) {
+        const int error = errno;
+        std::fprintf(stderr, "zifferon: cannot write the %s: %s\n", what,
+                     error != 0 ? std::strerror(error) : "write error");
+    }
+    return written;
 }

@@ -17,3 +17,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.
 extern const char* const kUsage;
+
+// Writes an answer to the command line (what names it: "help", "version") to standard output
+// and flushes it. When that fails, for instance on a full disk, one line on standard error says
+// so ("zifferon: cannot write the help: No space left on device") and the result is false, so
+// that a script never takes a missing answer for one.
+bool PrintAnswer(const char* answer, const char* what);

@@ -14,11 +14,9 @@ int main(int argc, char* argv[]) {
     const CommandLine line = ParseCommandLine(argc, argv);
     switch (line.action) {
         case CommandLine::Action::Help:
-            std::fputs(kUsage, stdout);
-            return 0;
+            return PrintAnswer(kUsage, "help") ? 0 : 1;
         case CommandLine::Action::Version:
-            std::puts("zifferon " ZIFFERON_VERSION);
-            return 0;
+            return PrintAnswer("zifferon " ZIFFERON_VERSION "\n", "version") ? 0 : 1;
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
             return 2;

@@ -30,10 +30,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
     // Erase the previous picture before anything else changes (a copy of it on the clipboard
-    // keeps its own).
-    if (commands_) {
-        commands_->PictureWillChange();
-    }
+    // has its own).
     Repaint();
     // Only odd orders make a square by this method: an even one is lowered in the field itself,
     // so that the field shows the order that is used. (The lowest int, which is even and has no

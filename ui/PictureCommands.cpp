@@ -86,9 +86,7 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
     }
 }
 
-PictureCommands::~PictureCommands() {
-    PictureWillChange();
-}
+PictureCommands::~PictureCommands() = default;
 
 bool PictureCommands::eventFilter(QObject* watched, QEvent* event) {
     // A text field claims Ctrl+C for itself whenever it has the focus, selection or not. Without
@@ -110,12 +108,6 @@ void PictureCommands::SetEnabled(bool enabled) {
     }
 }
 
-void PictureCommands::PictureWillChange() {
-    if (lastCopy_) {
-        lastCopy_->Freeze();
-    }
-}
-
 bool PictureCommands::PictureIsEmpty() const {
     return form_.Picture().IsEmpty();
 }
@@ -134,8 +126,6 @@ void PictureCommands::Copy() {
     auto* data = new PictureMimeData(form_.Picture(), Background());
     data->setText(TableAsTabText(table));
     data->setHtml(TableAsHtml(table));
-    // The clipboard lets go of the copy before, so that one needs no picture of its own.
-    lastCopy_ = data;
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -37,9 +36,6 @@ public:
 
     // Enables or disables all three commands.
     void SetEnabled(bool enabled);
-    // To be called before the form's picture is erased: a copy still on the clipboard paints
-    // its image now, so that it keeps the picture that was copied.
-    void PictureWillChange();
 
     // The commands themselves; each does nothing while the picture is empty.
     void Copy();
@@ -89,6 +85,4 @@ private:
     TForm& form_;
     std::function<SquareTable()> table_;
     QString lastFolder_;
-    // The last copy this window put on the clipboard, while the clipboard holds it.
-    QPointer<PictureMimeData> lastCopy_;
 };

@@ -11,19 +11,7 @@ const QString kImageFormat = QStringLiteral("application/x-qt-image");
 }  // namespace
 
 PictureMimeData::PictureMimeData(const vcl::DrawingRecord& record, QColor background)
-    : record_(&record), background_(background) {}
-
-void PictureMimeData::Freeze() {
-    Image();
-    record_ = nullptr;
-}
-
-const QImage& PictureMimeData::Image() const {
-    if (image_.isNull() && record_ != nullptr) {
-        image_ = PictureImage(*record_, background_);
-    }
-    return image_;
-}
+    : record_(record), background_(background) {}
 
 QStringList PictureMimeData::formats() const {
     QStringList formats = QMimeData::formats();
@@ -35,7 +23,11 @@ QStringList PictureMimeData::formats() const {
 
 QVariant PictureMimeData::retrieveData(const QString& mimeType, QMetaType type) const {
     if (mimeType == kImageFormat) {
-        return Image();
+        // Painted from a copy of the record that goes when the image is painted, and with it the
+        // glyphs that a record shapes from its second paint on (a megabyte for the largest
+        // square): between requests the clipboard holds the record alone.
+        const vcl::DrawingRecord painted(record_);
+        return PictureImage(painted, background_);
     }
     return QMimeData::retrieveData(mimeType, type);
 }

@@ -122,6 +122,27 @@ bool InkInsideBox(const QList<QGlyphRun>& runs, QSize box, qreal lineTop, const 
 
 }  // namespace
 
+DrawingRecord::DrawingRecord(const DrawingRecord& other)
+    : ops_(other.ops_),
+      paint_(other.paint_),
+      openLines_(other.openLines_),
+      nextOpenLine_(other.nextOpenLine_),
+      lastOpenLine_(other.lastOpenLine_),
+      lineColors_(other.lineColors_),
+      slantedLines_(other.slantedLines_),
+      texts_(other.texts_),
+      styles_(other.styles_),
+      lastStyle_(other.lastStyle_),
+      bounds_(other.bounds_) {
+    // The styles name their fonts by their place in the measurer: the same fonts in the same
+    // order give the same places (the measurer holds each font once).
+    for (std::size_t i = 0; i < other.measurer_.FontCount(); ++i) {
+        [[maybe_unused]] const int index =
+            measurer_.FontIndex(other.measurer_.Font(static_cast<int>(i)));
+        Q_ASSERT(index == static_cast<int>(i));
+    }
+}
+
 void DrawingRecord::Clear() {
     ops_.clear();
     paint_.clear();

@@ -54,6 +54,13 @@ namespace vcl {
 
 class DrawingRecord {
 public:
+    DrawingRecord() = default;
+    // A copy paints the same picture and can go on recording on its own. It leaves out what
+    // belongs to the original's use: its shaped glyphs (a copy shapes its own when it is painted)
+    // and OnChanged.
+    DrawingRecord(const DrawingRecord& other);
+    DrawingRecord& operator=(const DrawingRecord&) = delete;
+
     void Clear();
     bool IsEmpty() const { return ops_.empty(); }
 

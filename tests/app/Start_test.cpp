@@ -1,6 +1,7 @@
-// The built program's start as a user or a script meets it: the command line, every way of not
-// getting a display (each must give exactly one line and status 1, and never hang), and a long
-// run of starts on an X server that has no other client.
+// The built program's start as a user or a script meets it: the command line (also with its
+// answer going to a full disk), every way of not getting a display (each must give exactly one
+// line and status 1, and never hang), and a long run of starts on an X server that has no other
+// client.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -44,11 +45,15 @@ QProcessEnvironment NoDisplay() {
     return environment;
 }
 
-// Runs the program to its end (ended after a minute so that a hang fails instead of waiting).
+// Runs the program to its end (ended after a minute so that a hang fails instead of waiting),
+// with its standard output read or, if given, into that file.
 Result RunProgram(const QStringList& arguments, const QProcessEnvironment& environment,
-                  const QString& program = ZIFFERON_EXECUTABLE) {
+                  const QString& program = ZIFFERON_EXECUTABLE, const QString& outputFile = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
     process.start(program, arguments);
     Result result;
     result.finished = process.waitForFinished(60000);
@@ -218,6 +223,36 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CommandLineCase>& info) {
         return TestName(info.param.arguments.join(' ').toStdString());
     });
+
+// --- An answer that cannot be written (a full disk): one line, status 1.
+
+struct UnwritableCase {
+    const char* option;
+    const char* what;  // what the line says cannot be written
+};
+
+void PrintTo(const UnwritableCase& c, std::ostream* out) {
+    *out << c.option;
+}
+
+class UnwritableAnswer : public testing::TestWithParam<UnwritableCase> {};
+
+TEST_P(UnwritableAnswer, SaysSoInOneLineAndFails) {
+    const Result result =
+        RunProgram({GetParam().option}, NoDisplay(), ZIFFERON_EXECUTABLE, "/dev/full");
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(
+        result.err,
+        QString("zifferon: cannot write the %1: No space left on device\n").arg(GetParam().what));
+}
+
+INSTANTIATE_TEST_SUITE_P(ToDevFull, UnwritableAnswer,
+                         testing::Values(UnwritableCase{"--help", "help"},
+                                         UnwritableCase{"--version", "version"}),
+                         [](const testing::TestParamInfo<UnwritableCase>& info) {
+                             return TestName(info.param.option);
+                         });
 
 // --- No display to be had: one line, status 1.
 

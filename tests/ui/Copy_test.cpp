@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <vector>
 
 #include "support/ExportFixture.h"
 
@@ -54,22 +55,43 @@ TEST_P(Copy, PutsTheTableAsTextAndHtmlAndThePictureAsImage) {
 INSTANTIATE_TEST_SUITE_P(Squares, Copy, testing::ValuesIn(SquareCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using CopyLater = ExportFixture;
+// The clipboard's image, as a paste asks for it.
+QImage PastedImage() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr ? qvariant_cast<QImage>(data->imageData()) : QImage();
+}
 
-TEST_F(CopyLater, TheImageStaysThePictureThatWasCopied) {
-    // The image is painted only when asked for; a new square drawn before that must not
-    // change what the clipboard holds.
+// Pasted at once or not, the image stays the picture that was copied when a new square is drawn
+// and when the window is gone; and the clipboard keeps no image it has handed out (40 MB for
+// the largest square), so every paste gets one painted for it.
+class CopyLater : public ExportFixture, public testing::WithParamInterface<bool> {};
+
+TEST_P(CopyLater, TheImageStaysThePictureThatWasCopied) {
+    const bool pasteAtOnce = GetParam();
     Show(SquareCases()[0]);
     const QImage copied = Grab();
     Commands().Copy();
+    std::vector<QImage> pasted;
+    if (pasteAtOnce) {
+        pasted.push_back(PastedImage());
+    }
     form().SpinEdit1->SetValue(5);
     QTest::mouseClick(form().Button1, Qt::LeftButton);
     ASSERT_NE(Grab(), copied);
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32),
-              copied);
+    pasted.push_back(PastedImage());
+    form_.reset();
+    pasted.push_back(PastedImage());
+
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        EXPECT_EQ(pasted[i].convertToFormat(QImage::Format_RGB32), copied) << "paste " << i;
+    }
+    // Images that share their pixels have the same key.
+    EXPECT_NE(pasted[pasted.size() - 2].cacheKey(), pasted.back().cacheKey());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pastes, CopyLater, testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "PastedAtOnce" : "PastedOnlyLater");
+});
 
 // Ctrl+C, with the focus in a field (with or without a selection) or on the button, before and
 // after the first square.

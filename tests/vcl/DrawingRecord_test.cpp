@@ -115,6 +115,32 @@ TEST_F(DrawingRecordTest, BoundsHoldEverythingPaintedAndClearErases) {
     EXPECT_EQ(ReplayedWhole(), Blank(kWidth, kHeight));
 }
 
+TEST_F(DrawingRecordTest, ACopyPaintsThePictureAfterTheOriginalChanges) {
+    // Painted twice, the original keeps its texts' shaped glyphs; the copy shapes its own.
+    ReplayedWhole();
+    const QImage whole = ReplayedWhole();
+    const QRect bounds = picture.Bounds();
+    int changes = 0;
+    picture.OnChanged = [&changes] { ++changes; };
+    vcl::DrawingRecord copy(picture);
+    picture.Clear();
+    picture.AddText({0, 0}, "77", TFont{"DejaVu Sans", -20, clBlack}.ToQFont(), Qt::black,
+                    Qt::white);
+    ASSERT_NE(ReplayedWhole(), whole);
+
+    EXPECT_EQ(copy.Bounds(), bounds);
+    for (int paint = 1; paint <= 2; ++paint) {
+        QImage image = Blank(kWidth, kHeight);
+        QPainter painter(&image);
+        copy.Replay(painter, image.rect());
+        painter.end();
+        EXPECT_EQ(image, whole) << "paint " << paint;
+    }
+    // The copy records on its own, without telling the original's watcher.
+    copy.AddLine({0, 0}, {5, 0}, 1);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(DrawingRecordTextTest, PaintsOnlyItsBoxWhereGlyphsOverhangIt) {
     QFont italic = TFont{"DejaVu Sans", -30, clBlack}.ToQFont();
     italic.setItalic(true);
