@@ -1,5 +1,5 @@
 // The window's icons in every size drawn for them, compiled into the program as ARGB32 pixels
-// (0xAARRGGBB, not premultiplied, row after row) by the build step in EmbedIcons.cpp.
+// (0xAARRGGBB, not premultiplied, row after row) by the build step in tools/EmbedIcons.cpp.
 #pragma once
 
 struct WindowIconPixels {

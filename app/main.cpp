@@ -7,7 +7,7 @@
 #include "app/Startup.h"
 #include "app/WindowIcon.h"
 #include "ui/Form1.h"
-#include "vcl/Application.h"
+#include "vcl/forms/Application.h"
 
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();

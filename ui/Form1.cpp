@@ -4,9 +4,9 @@
 #include <climits>
 #include <string>
 
-#include "ui/PictureCommands.h"
 #include "ui/SquareTable.h"
-#include "vcl/PictureView.h"
+#include "ui/export/PictureCommands.h"
+#include "vcl/picture/PictureView.h"
 
 TForm1* Form1 = nullptr;
 

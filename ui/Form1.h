@@ -7,11 +7,11 @@
 
 #include "square/MagicSquare.h"
 #include "ui/SquarePictureTable.h"
-#include "vcl/Button.h"
-#include "vcl/Form.h"
-#include "vcl/Label.h"
-#include "vcl/Panel.h"
-#include "vcl/SpinEdit.h"
+#include "vcl/controls/Button.h"
+#include "vcl/controls/Label.h"
+#include "vcl/controls/Panel.h"
+#include "vcl/controls/SpinEdit.h"
+#include "vcl/forms/Form.h"
 
 class PictureCommands;
 
@@ -39,7 +39,7 @@ public:
     TSpinEdit* SpinEdit2 = nullptr;  // the start number
     TButton* Button1 = nullptr;
 
-    // Copy, save and print of the drawn square (ui/PictureCommands.h); made by FormCreate.
+    // Copy, save and print of the drawn square (ui/export/PictureCommands.h); made by FormCreate.
     PictureCommands* Commands() const { return commands_.get(); }
 
 public slots:

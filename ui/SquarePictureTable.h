@@ -5,8 +5,8 @@
 #pragma once
 
 #include "square/MagicSquare.h"
-#include "vcl/DrawingRecord.h"
-#include "vcl/PictureTable.h"
+#include "vcl/picture/DrawingRecord.h"
+#include "vcl/picture/PictureTable.h"
 
 class SquarePictureTable : public vcl::PictureTable {
 public:

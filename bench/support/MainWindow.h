@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ui/Form1.h"
-#include "vcl/FormLoader.h"
+#include "vcl/forms/FormLoader.h"
 
 struct MainWindowSettings {
     int rows = 49;

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "ui/Form1.h"
-#include "ui/PictureCommands.h"
-#include "vcl/FormLoader.h"
+#include "ui/export/PictureCommands.h"
+#include "vcl/forms/FormLoader.h"
 
 namespace {
 

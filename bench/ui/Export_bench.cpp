@@ -12,8 +12,8 @@
 
 #include "support/MainWindow.h"
 #include "ui/Form1.h"
-#include "ui/PictureCommands.h"
-#include "vcl/FormLoader.h"
+#include "ui/export/PictureCommands.h"
+#include "vcl/forms/FormLoader.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "ui/Form1.h"
-#include "vcl/Colors.h"
-#include "vcl/FormLoader.h"
+#include "vcl/forms/FormLoader.h"
+#include "vcl/graphics/Colors.h"
 
 namespace {
 

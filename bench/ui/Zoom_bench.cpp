@@ -12,8 +12,8 @@
 
 #include "support/MainWindow.h"
 #include "ui/Form1.h"
-#include "vcl/FormLoader.h"
-#include "vcl/PictureView.h"
+#include "vcl/forms/FormLoader.h"
+#include "vcl/picture/PictureView.h"
 
 namespace {
 

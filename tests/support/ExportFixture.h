@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "support/Form1Fixture.h"
-#include "ui/PictureCommands.h"
-#include "vcl/PictureView.h"
+#include "ui/export/PictureCommands.h"
+#include "vcl/picture/PictureView.h"
 
 struct SquareCase {
     const char* name;

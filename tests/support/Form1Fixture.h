@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/Form1.h"
-#include "vcl/FormLoader.h"
+#include "vcl/forms/FormLoader.h"
 
 // Reaches the window's private square state and operations.
 class TForm1Access {

@@ -7,7 +7,7 @@
 
 #include "support/Form1Fixture.h"
 #include "ui/TableGeometry.h"
-#include "vcl/PictureView.h"
+#include "vcl/picture/PictureView.h"
 
 namespace {
 

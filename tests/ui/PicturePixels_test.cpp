@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "support/Form1Fixture.h"
-#include "vcl/Colors.h"
+#include "vcl/graphics/Colors.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "support/Form1Fixture.h"
-#include "vcl/PictureView.h"
+#include "vcl/picture/PictureView.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QWheelEvent>
 
 #include "support/Form1Fixture.h"
-#include "vcl/PictureView.h"
+#include "vcl/picture/PictureView.h"
 
 namespace {
 

@@ -1,0 +1,62 @@
+// The export module's code: SVG through Qt Svg, printing through Qt Print Support. Loaded by
+// LoadExportModule (ui/export/ExportModule.h) the first time one of them is used.
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+#include "ui/export/ExportModule.h"
+
+namespace {
+
+bool WriteSvg(QIODevice& device, QRect viewBox, const std::function<void(QPainter&)>& paint) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&device);
+    generator.setTitle(QStringLiteral("Zifferon"));
+    generator.setResolution(96);
+    generator.setSize(viewBox.size());
+    generator.setViewBox(viewBox);
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        return false;
+    }
+    paint(painter);
+    return painter.end();
+}
+
+ExportModule::Printed Print(QWidget* parent, const QString& documentName,
+                            const std::function<bool(QPrinter&)>& ask,
+                            const std::function<bool(QPagedPaintDevice&)>& paintPage,
+                            QString& target, ExportModule::FileOutput& file) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    bool accepted = false;
+    if (ask) {
+        accepted = ask(printer);
+    } else {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) {
+        return ExportModule::Printed::No;
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        file = {printer.outputFileName(), printer.pageLayout(), printer.resolution()};
+        return ExportModule::Printed::ToFile;
+    }
+    if (!paintPage(printer)) {
+        target = printer.printerName();
+        return ExportModule::Printed::Failed;
+    }
+    return ExportModule::Printed::Yes;
+}
+
+const ExportModule kModule{WriteSvg, Print};
+
+}  // namespace
+
+// Named as kExportModuleEntry.
+extern "C" Q_DECL_EXPORT const ExportModule* ZifferonExportModule() {
+    return &kModule;
+}

@@ -1,0 +1,283 @@
+#include "ui/export/PictureCommands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <array>
+
+#include "ui/TableText.h"
+#include "ui/export/ExportModule.h"
+#include "ui/export/PictureExport.h"
+#include "ui/files/AtomicFile.h"
+#include "vcl/forms/Form.h"
+#include "vcl/picture/PictureView.h"
+
+namespace {
+
+struct TypeInfo {
+    PictureCommands::FileType type;
+    const char* suffix;
+    const char* filter;
+};
+constexpr std::array<TypeInfo, 4> kTypes = {{
+    {PictureCommands::FileType::Png, "png", "PNG-Bild (*.png)"},
+    {PictureCommands::FileType::Svg, "svg", "SVG-Grafik (*.svg)"},
+    {PictureCommands::FileType::Pdf, "pdf", "PDF-Dokument (*.pdf)"},
+    {PictureCommands::FileType::Csv, "csv", "CSV-Tabelle (*.csv)"},
+}};
+
+// An action with a German text, the shortcut shown as a German keyboard names it, and the
+// shortcut itself, for the whole window.
+QAction* MakeAction(QObject* parent, const char* text, const char* shownKey, QKeySequence key) {
+    auto* action =
+        new QAction(QString::fromUtf8(text) + u'\t' + QString::fromUtf8(shownKey), parent);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+// True when the widget is a text field, or holds one, with a text selection.
+bool HasSelectedText(QObject* widget) {
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (edit == nullptr) {
+        edit = widget->findChild<QLineEdit*>();
+    }
+    return edit != nullptr && edit->hasSelectedText();
+}
+
+}  // namespace
+
+PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table)
+    : CopyAction(MakeAction(this, "Kopieren", "Strg+C", QKeySequence(Qt::CTRL | Qt::Key_C))),
+      SaveAction(
+          MakeAction(this, "Speichern unter …", "Strg+S", QKeySequence(Qt::CTRL | Qt::Key_S))),
+      PrintAction(MakeAction(this, "Drucken …", "Strg+P", QKeySequence(Qt::CTRL | Qt::Key_P))),
+      form_(form),
+      table_(std::move(table)) {
+    AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
+    LoadModule = LoadExportModule;
+    ShowFailure = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(&form_, title, text);
+    };
+    connect(CopyAction, &QAction::triggered, this, &PictureCommands::Copy);
+    connect(SaveAction, &QAction::triggered, this, &PictureCommands::SaveAs);
+    connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
+    // The picture's context menu lists the actions; on the form they are the window's
+    // shortcuts.
+    vcl::PictureView* area = form_.PictureArea();
+    area->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
+        area->addAction(action);
+        form_.addAction(action);
+    }
+    // A field with a selection keeps Ctrl+C: see eventFilter.
+    for (QWidget* widget : form_.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            widget->installEventFilter(this);
+        }
+    }
+}
+
+PictureCommands::~PictureCommands() = default;
+
+bool PictureCommands::eventFilter(QObject* watched, QEvent* event) {
+    // A text field claims Ctrl+C for itself whenever it has the focus, selection or not. Without
+    // a selection it has nothing to copy, so the window's copy takes the key.
+    if (event->type() == QEvent::ShortcutOverride && CopyAction->isEnabled()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->keyCombination()) == CopyAction->shortcut() &&
+            !HasSelectedText(watched)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PictureCommands::SetEnabled(bool enabled) {
+    for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
+        action->setEnabled(enabled);
+    }
+}
+
+bool PictureCommands::PictureIsEmpty() const {
+    return form_.Picture().IsEmpty();
+}
+
+QColor PictureCommands::Background() const {
+    // The colour the picture area shows behind the picture.
+    const QWidget* picture = form_.PictureArea()->widget();
+    return picture->palette().color(picture->backgroundRole());
+}
+
+void PictureCommands::Copy() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    const SquareTable table = table_();
+    auto* data = new PictureMimeData(form_.Picture(), Background());
+    data->setText(TableAsTabText(table));
+    data->setHtml(TableAsHtml(table));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString PictureCommands::SuggestedFileName() const {
+    const SquareTable table = table_();
+    return QStringLiteral("zifferon-%1x%1-%2.png").arg(table.Rows()).arg(table.StartNumber());
+}
+
+PictureCommands::FileType PictureCommands::TypeOf(const QString& fileName, FileType filterType) {
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    for (const TypeInfo& info : kTypes) {
+        if (suffix == QLatin1String(info.suffix)) {
+            return info.type;
+        }
+    }
+    return filterType;
+}
+
+void PictureCommands::SaveAs() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+    const std::optional<SaveChoice> choice =
+        AskSaveFile(QDir(folder).filePath(SuggestedFileName()));
+    if (!choice || choice->fileName.isEmpty()) {
+        return;
+    }
+    lastFolder_ = QFileInfo(choice->fileName).absolutePath();
+    SaveTo(choice->fileName, TypeOf(choice->fileName, choice->filterType));
+}
+
+std::optional<PictureCommands::SaveChoice> PictureCommands::AskWithDialog(
+    const QString& suggestedPath) {
+    QFileDialog dialog(&form_, QStringLiteral("Speichern unter"), suggestedPath);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList filters;
+    for (const TypeInfo& info : kTypes) {
+        filters << QString::fromUtf8(info.filter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QLatin1String(kTypes[0].suffix));
+    // A name typed without an extension gets the chosen type's.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        const auto index = filters.indexOf(f);
+        if (index >= 0) {
+            dialog.setDefaultSuffix(QLatin1String(kTypes[static_cast<std::size_t>(index)].suffix));
+        }
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const auto index = filters.indexOf(dialog.selectedNameFilter());
+    return SaveChoice{dialog.selectedFiles().first(),
+                      kTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].type};
+}
+
+bool PictureCommands::Render(FileType type, QByteArray& contents, QString& reason) {
+    const vcl::DrawingRecord& picture = form_.Picture();
+    QBuffer buffer(&contents);
+    buffer.open(QIODevice::WriteOnly);
+    bool made = false;
+    switch (type) {
+        case FileType::Png:
+            made = WritePng(picture, Background(), buffer);
+            break;
+        case FileType::Svg:
+            if (const ExportModule* module = LoadModule(reason)) {
+                made = WriteSvg(picture, Background(), buffer, *module);
+            } else {
+                return false;
+            }
+            break;
+        case FileType::Pdf:
+            made = WritePdf(picture, Background(), buffer, A4PageLayout(), kPdfResolution);
+            break;
+        case FileType::Csv:
+            contents = TableAsCsv(table_());
+            made = true;
+            break;
+    }
+    if (!made) {
+        reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+    }
+    return made;
+}
+
+bool PictureCommands::WriteFile(const QString& fileName, const QByteArray& contents,
+                                QString& reason) {
+    const int error = WriteFileAtomically(
+        QFile::encodeName(fileName).toStdString(),
+        std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+    if (error != 0) {
+        reason = QString::fromStdString(FileErrorText(error));
+    }
+    return error == 0;
+}
+
+bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
+    if (PictureIsEmpty()) {
+        return false;
+    }
+    // The whole file is made in memory first, and only then written, so that a file that
+    // cannot be made leaves the old one untouched.
+    QByteArray contents;
+    QString reason;
+    const bool saved = Render(type, contents, reason) && WriteFile(fileName, contents, reason);
+    if (!saved) {
+        ShowFailure(QStringLiteral("Speichern unter"),
+                    QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+                        .arg(QDir::toNativeSeparators(fileName), reason));
+    }
+    return saved;
+}
+
+void PictureCommands::Print() {
+    if (PictureIsEmpty()) {
+        return;
+    }
+    QString missing;
+    const ExportModule* module = LoadModule(missing);
+    if (module == nullptr) {
+        ShowFailure(QStringLiteral("Drucken"),
+                    QStringLiteral("Drucken ist nicht möglich.\n\n%1").arg(missing));
+        return;
+    }
+    QString target;
+    ExportModule::FileOutput file;
+    const QString documentName = QFileInfo(SuggestedFileName()).completeBaseName();
+    const auto printed = module->print(
+        &form_, documentName, AskPrinter,
+        [this](QPagedPaintDevice& page) {
+            return PaintOnPage(form_.Picture(), Background(), page);
+        },
+        target, file);
+    if (printed == ExportModule::Printed::Failed) {
+        ShowFailure(QStringLiteral("Drucken"),
+                    QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.")
+                        .arg(QDir::toNativeSeparators(target)));
+    } else if (printed == ExportModule::Printed::ToFile) {
+        // Printing into a file writes it as a save does: complete, or not at all.
+        QByteArray contents;
+        QBuffer buffer(&contents);
+        buffer.open(QIODevice::WriteOnly);
+        QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+        if (!WritePdf(form_.Picture(), Background(), buffer, file.layout, file.resolution,
+                      documentName) ||
+            !WriteFile(file.fileName, contents, reason)) {
+            ShowFailure(QStringLiteral("Drucken"),
+                        QStringLiteral("Das Quadrat konnte nicht in die Datei „%1“ gedruckt "
+                                       "werden.\n\n%2")
+                            .arg(QDir::toNativeSeparators(file.fileName), reason));
+        }
+    }
+}
