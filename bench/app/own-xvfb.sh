@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the benchmarks that need an X server: starts an Xvfb of the caller's own with a
 # screen of the given size on a display number the server picks itself (-displayfd, so that two
 # runs side by side never share one), points DISPLAY at it, and leaves $xvfb (its process) and
@@ -16,5 +17,6 @@ if [ ! -s "$scratch/display" ]; then
     echo "Xvfb did not start" >&2
     exit 1
 fi
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+DISPLAY=":$(head -n 1 "$scratch/display")"
+export DISPLAY
 unset QT_QPA_PLATFORM
