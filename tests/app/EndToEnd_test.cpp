@@ -227,6 +227,9 @@ TEST_F(EndToEnd, TypesAnOrderAndDrawsTheThreeByThreeSquare) {
     // The client area of the designed window, at its designed place (no window manager here).
     EXPECT_EQ(size_, QSize(288, 191));
     EXPECT_EQ(origin_, QPoint(192, 143));
+    // The title, for the title bar and the task bar, is the program's name alone.
+    EXPECT_EQ(RunTool("xprop", {"-id", window_, "_NET_WM_NAME"}),
+              QString(R"(_NET_WM_NAME(UTF8_STRING) = "Zifferon")"));
     // The window's class names the program, as its desktop entry expects.
     EXPECT_EQ(RunTool("xprop", {"-id", window_, "WM_CLASS"}),
               QString(R"(WM_CLASS(STRING) = "zifferon", "Zifferon")"));

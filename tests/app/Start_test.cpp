@@ -254,6 +254,19 @@ INSTANTIATE_TEST_SUITE_P(ToDevFull, UnwritableAnswer,
                              return TestName(info.param.option);
                          });
 
+// Started with standard output closed, as some launchers do, the answer goes nowhere and is no
+// failure: the program opens /dev/null in its place.
+TEST(ClosedStandardOutput, IsNoFailure) {
+    QProcess process;
+    process.setProcessEnvironment(NoDisplay());
+    process.setChildProcessModifier([] { close(STDOUT_FILENO); });
+    process.start(ZIFFERON_EXECUTABLE, {"--version"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError(), "");
+}
+
 // --- No display to be had: one line, status 1.
 
 struct NoDisplayCase {

@@ -135,11 +135,19 @@ TEST_F(Generate, PressingTwiceErasesAndDrawsTheSamePicture) {
     const QImage first = Shot();
     ClickGenerate();
     EXPECT_EQ(Shot(), first);
-    // A smaller square afterwards leaves nothing of the larger one on the window.
+    // A smaller square afterwards leaves nothing of the larger one on the window: beyond the
+    // small table's edge the picture area is empty.
     TypeInto(form().SpinEdit1, "3");
     ClickGenerate();
     const QImage smaller = Shot();
-    EXPECT_EQ(smaller.pixel(Edge(5) - 2, Edge(5) - 2), smaller.pixel(1, 1));
+    const QRgb background = smaller.pixel(1, 1);
+    int drawn = 0;
+    for (int y = 0; y <= Edge(5); ++y) {
+        for (int x = 0; x <= Edge(5); ++x) {
+            drawn += (x > Edge(3) || y > Edge(3)) && smaller.pixel(x, y) != background;
+        }
+    }
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(Generate, TheKeyboardAloneDoesEverything) {

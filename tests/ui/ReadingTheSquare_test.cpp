@@ -42,8 +42,13 @@ TEST_F(ReadingTheSquare, TheTooltipNamesWhatIsInTheBox) {
     EXPECT_EQ(ToolTipAt(Box(2, 4)), "Summe der Zeile 2: 56");
     EXPECT_EQ(ToolTipAt(Box(4, 3)), "Summe der Spalte 3: 292");
     EXPECT_EQ(ToolTipAt(Box(4, 4)), "Summe der Hauptdiagonale: 273");
-    ToolTipAt(QPoint(5, 5));  // outside the table: the tooltip goes
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000));
+    // The table ends where its far edge lines begin, at 86.
+    EXPECT_EQ(ToolTipAt(QPoint(85, 85)), "Summe der Hauptdiagonale: 273");
+    for (const QPoint outside : {QPoint(5, 5), QPoint(50, 86), QPoint(86, 50), QPoint(13, 30)}) {
+        ToolTipAt(outside);  // outside the table: the tooltip goes
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+            << outside.x() << "," << outside.y();
+    }
     // Under a zoom the same box is at its scaled place.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
@@ -93,7 +98,7 @@ TEST_F(ReadingTheSquare, AScreenReaderFindsANamedTable) {
         // Where it is on the screen, and found there again.
         const QRect box =
             View().FromRecord(QRect(18 * (c.column + 1) - 4, 18 * (c.row + 1) - 4, 18, 18));
-        EXPECT_EQ(cell->rect().topLeft(), View().widget()->mapToGlobal(box.topLeft()));
+        EXPECT_EQ(cell->rect(), QRect(View().widget()->mapToGlobal(box.topLeft()), box.size()));
         EXPECT_EQ(area->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
     EXPECT_EQ(table->rowDescription(0), "Zeile 1");

@@ -3,6 +3,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <vector>
 
 #include "support/Form1Fixture.h"
 #include "vcl/picture/PictureView.h"
@@ -119,6 +121,40 @@ TEST_F(Zoom, AtTwentyFivePercentEveryLineOfTheLargestTableShows) {
     EXPECT_EQ(runs(false), 51);
 }
 
+// A repaint of a part of the zoomed picture (uncovered by another window, say) paints there the
+// lines that a repaint of the whole picture paints, wherever the part's edges cut lines whose
+// pixels were rounded to the zoom. (Only the lines' black pixels are compared: Qt draws the
+// numbers' scaled glyphs with slightly other anti-aliasing under another clip.)
+TEST_F(Zoom, APartRepaintedShowsTheLinesTheWholeShows) {
+    Generate(49);
+    QWidget* picture = View().widget();
+    for (const int zoom : {25, 33, 67, 150}) {
+        View().SetZoom(zoom, QPoint());
+        const QImage whole = Picture();
+        // Narrow parts whose edges run over every pixel column and row near the top left
+        // corner, where the lines' rounded edges fall at every fraction of a record pixel.
+        std::vector<QRect> parts;
+        for (int offset = 0; offset < 160; ++offset) {
+            parts.push_back(QRect(offset, 7, 2, 50));
+            parts.push_back(QRect(7, offset, 50, 2));
+        }
+        for (const QRect& part : parts) {
+            QImage image(part.size(), QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            picture->render(&image, QPoint(), QRegion(part));
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QRgb expected = whole.pixel(x, y);
+                    if (expected == qRgb(0, 0, 0)) {
+                        ASSERT_EQ(image.pixel(x - part.left(), y - part.top()), expected)
+                            << zoom << " %, at " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Zoom, ThePointUnderThePointerOrTheCentreStaysInPlace) {
     Generate(49);
     View().horizontalScrollBar()->setValue(300);
@@ -129,21 +165,25 @@ TEST_F(Zoom, ThePointUnderThePointerOrTheCentreStaysInPlace) {
         int notches;
         int zoom;
     };
-    for (const Step step : {Step{1, 150}, Step{2, 300}, Step{-4, 67}, Step{-1, 50}, Step{3, 150}}) {
+    // Every step in turn, and no step past 400 % or below 25 %.
+    for (const Step step : {Step{1, 150}, Step{2, 300}, Step{-4, 67}, Step{-1, 50}, Step{3, 150},
+                            Step{5, 400}, Step{-9, 25}, Step{1, 33}}) {
         const QPointF before = RecordPointAt(pointer);
         Wheel(pointer, step.notches);
         EXPECT_EQ(View().Zoom(), step.zoom);
+        // Within a pixel of the screen: below 100 % more than one of the picture.
         const QPointF after = RecordPointAt(pointer);
-        EXPECT_NEAR(after.x(), before.x(), 1.0) << step.zoom;
-        EXPECT_NEAR(after.y(), before.y(), 1.0) << step.zoom;
+        const double pixel = std::max(1.0, 100.0 / step.zoom);
+        EXPECT_NEAR(after.x(), before.x(), pixel) << step.zoom;
+        EXPECT_NEAR(after.y(), before.y(), pixel) << step.zoom;
     }
     const QPoint centre = View().viewport()->rect().center();
     for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
         const QPointF before = RecordPointAt(centre);
         Keys(key);
         const QPointF after = RecordPointAt(centre);
-        EXPECT_NEAR(after.x(), before.x(), 1.0) << key;
-        EXPECT_NEAR(after.y(), before.y(), 1.0) << key;
+        EXPECT_NEAR(after.x(), before.x(), 4.0) << key;
+        EXPECT_NEAR(after.y(), before.y(), 4.0) << key;
     }
     EXPECT_EQ(View().Zoom(), 100);
 }

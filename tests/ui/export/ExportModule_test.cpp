@@ -1,10 +1,14 @@
 // The module that writes SVG and prints, damaged in the ways an install can be: the program
 // never crashes on it, Save as SVG and Print say which module is wrong and how, and everything
 // else goes on working. An intact copy of the module, beside them, works.
+#include <elf.h>
+
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 
 #include "support/ExportFixture.h"
 #include "ui/export/ExportModule.h"
@@ -45,6 +49,30 @@ const Damage kDamages[] = {
     {"Missing", [](const QString&) {}, "fehlt."},
     {"Empty", [](const QString& path) { Write(path, {}); }, "ist leer."},
     {"CutTo4096Bytes", [](const QString& path) { Write(path, Intact().left(4096)); },
+     "ist unvollständig (abgeschnitten)."},
+    // Cut in the middle of its last loaded segment, with its section headers gone too (as a
+    // stripped-down module may come): only the segments show what is missing.
+    {"CutInALoadedSegment",
+     [](const QString& path) {
+         QByteArray bytes = Intact();
+         Elf64_Ehdr header;
+         std::memcpy(&header, bytes.constData(), sizeof header);
+         qsizetype cut = 0;
+         for (int i = 0; i < header.e_phnum; ++i) {
+             Elf64_Phdr segment;
+             std::memcpy(&segment, bytes.constData() + header.e_phoff + i * sizeof segment,
+                         sizeof segment);
+             if (segment.p_type == PT_LOAD && segment.p_filesz > 1) {
+                 cut = std::max<qsizetype>(cut, segment.p_offset + segment.p_filesz / 2);
+             }
+         }
+         header.e_shoff = 0;
+         header.e_shnum = 0;
+         header.e_shstrndx = 0;
+         bytes = bytes.left(cut);
+         std::memcpy(bytes.data(), &header, sizeof header);
+         Write(path, bytes);
+     },
      "ist unvollständig (abgeschnitten)."},
     {"LastByteMissing", [](const QString& path) { Write(path, Intact().chopped(1)); },
      "ist unvollständig (abgeschnitten)."},

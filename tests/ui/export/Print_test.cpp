@@ -33,6 +33,26 @@ TEST_P(Print, PrintsEveryNumberAsText) {
 INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Printed into a file, the page is the paper and orientation chosen in the print dialog.
+TEST_F(Print, PrintsOnThePaperChosen) {
+    Show(SquareCases()[0]);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("brief.pdf");
+    Commands().AskPrinter = [path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        return true;
+    };
+    Commands().Print();
+    QProcess info;
+    info.start("pdfinfo", {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("792 x 612 pts"));
+    EXPECT_EQ(PdfWords(path), NumberWords(SquareCases()[0]));
+}
+
 TEST_F(Print, APrinterThatCannotStartIsReported) {
     Show(SquareCases()[0]);
     QTemporaryDir folder;

@@ -105,6 +105,64 @@ TEST_P(Save, PdfHoldsEveryNumberAsText) {
     EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
 }
 
+// The page is A4 with the table centred on it: the numbers' boxes, as pdftotext finds them,
+// are centred on the page within a few points (the numbers stand a little right of and below
+// their boxes' lines, so their ink is not exactly centred).
+TEST_F(Save, PdfCentresTheTableOnAnA4Page) {
+    Show(SquareCases()[0]);
+    const QString path = SaveAs("quadrat.pdf", FileType::Pdf);
+    QProcess process;
+    process.start("pdftotext", {"-bbox", path, "-"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
+    const QRegularExpressionMatch size = page.match(boxes);
+    ASSERT_TRUE(size.hasMatch()) << boxes.toStdString();
+    EXPECT_NEAR(size.captured(1).toDouble(), 595.3, 0.5);  // A4 in points
+    EXPECT_NEAR(size.captured(2).toDouble(), 841.9, 0.5);
+    QRectF ink;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re");
+    for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
+        ink |= QRectF(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+                      QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().x(), 595.3 / 2, 15);
+    EXPECT_NEAR(ink.center().y(), 841.9 / 2, 15);
+    // Scaled to the page's width within its margins of 15 mm (42.5 points).
+    EXPECT_GT(ink.width(), (595.3 - 2 * 42.5) * 0.8);
+}
+
+// Under a desktop palette in colour, a saved picture has the colours the window shows.
+class SaveInColour : public Save {
+protected:
+    void SetUp() override {
+        plain_ = QApplication::palette();
+        QPalette colour = plain_;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+            colour.setColor(role, QColor(0xff, 0xf4, 0xd6));
+        }
+        colour.setColor(QPalette::WindowText, QColor(0x10, 0x30, 0x90));
+        QApplication::setPalette(colour);
+        Save::SetUp();
+    }
+    void TearDown() override {
+        Save::TearDown();
+        QApplication::setPalette(plain_);
+    }
+    QPalette plain_;
+};
+
+TEST_F(SaveInColour, PngHasTheWindowsColours) {
+    Show(SquareCases()[0]);
+    const QImage shown = Grab();
+    ASSERT_FALSE(shown.allGray());
+    EXPECT_EQ(
+        QImage(SaveAs("bild.png", FileType::Png), "png").convertToFormat(QImage::Format_RGB32),
+        shown);
+}
+
 INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -144,6 +144,7 @@ TEST(FormReader, ReportsTheLineAndTheFault) {
         {"}\n", 1, R"(unexpected "}": no object is open)"},
         {"A : B {\n}}\n", 2, R"(unexpected "}" after "}")"},
         {"A : B {\n  P : Q {\n    X = 1\n", 3, R"(missing "}" for object "P" opened at line 2)"},
+        {"A : B {\n  X = 1\n", 2, R"(missing "}" for object "A" opened at line 1)"},
         {"A : B {\n}\nC : D {\n}\n", 3, R"(one root object, but object "C" follows)"},
         {"A : B {\n}\n\n  X = 1\n", 4, R"(unexpected "X" after the end of object "A")"},
         {"A : B {\n 1 = 2\n}", 2, R"(expected a property, an object header or "}", found "1")"},
