@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/ExportFixture.h"
 
 namespace {
@@ -52,8 +53,7 @@ TEST_P(Copy, PutsTheTableAsTextAndHtmlAndThePictureAsImage) {
               Grab());
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, Copy, testing::ValuesIn(SquareCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Squares, Copy, testing::ValuesIn(SquareCases()), CaseName());
 
 // The clipboard's image, as a paste asks for it.
 QImage PastedImage() {
@@ -89,8 +89,8 @@ TEST_P(CopyLater, TheImageStaysThePictureThatWasCopied) {
     EXPECT_NE(pasted[pasted.size() - 2].cacheKey(), pasted.back().cacheKey());
 }
 
-INSTANTIATE_TEST_SUITE_P(Pastes, CopyLater, testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "PastedAtOnce" : "PastedOnlyLater");
+INSTANTIATE_TEST_SUITE_P(Pastes, CopyLater, testing::Bool(), [](const auto& test) {
+    return std::string(test.param ? "PastedAtOnce" : "PastedOnlyLater");
 });
 
 // Ctrl+C, with the focus in a field (with or without a selection) or on the button, before and
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"InAFieldWithoutSelection", true, true, false, SquareCases()[0].text},
                     KeyCase{"InAFieldWithSelection", true, true, true, "23"},
                     KeyCase{"InAFieldBeforeGenerate", false, true, true, "23"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 using ContextMenu = ExportFixture;
 

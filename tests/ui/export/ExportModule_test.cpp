@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "support/CaseName.h"
 #include "support/ExportFixture.h"
 #include "ui/export/ExportModule.h"
 
@@ -153,7 +154,6 @@ TEST_P(DamagedModule, SvgAndPrintSayWhatIsWrongAndTheRestWorks) {
     EXPECT_TRUE(QFile::exists(svg));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedModule, testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedModule, testing::ValuesIn(kDamages), CaseName());
 
 }  // namespace

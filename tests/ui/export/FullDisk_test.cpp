@@ -17,6 +17,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "support/CaseName.h"
 #include "support/ExportFixture.h"
 
 namespace {
@@ -188,6 +189,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, FullDisk,
                                          Format{"Pdf", FileType::Pdf, false, "quadrat.pdf"},
                                          Format{"Csv", FileType::Csv, false, "quadrat.csv"},
                                          Format{"PrintedToPdf", FileType::Pdf, true, "druck.pdf"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace

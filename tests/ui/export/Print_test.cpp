@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "support/CaseName.h"
 #include "support/ExportFixture.h"
 
 namespace {
@@ -30,8 +31,7 @@ TEST_P(Print, PrintsEveryNumberAsText) {
     EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()), CaseName());
 
 // Printed into a file, the page is the paper and orientation chosen in the print dialog.
 TEST_F(Print, PrintsOnThePaperChosen) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 
+#include "support/CaseName.h"
 #include "support/ExportFixture.h"
 
 namespace {
@@ -163,8 +164,7 @@ TEST_F(SaveInColour, PngHasTheWindowsColours) {
         shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()), CaseName());
 
 using SaveDialog = ExportFixture;
 
@@ -289,6 +289,6 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFailure,
                                          Failure{"NameOfAFolder", "ordner.png"},
                                          Failure{"FolderNobodyMayWrite", "/proc/zifferon.png"},
                                          Failure{"FileNobodyMayChange", "/proc/version"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 }  // namespace
