@@ -64,6 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_EXPECT(form->Side && form->Caption1 && form->First && form->Second && form->Go);
+    // Every widget's edges are ints: Qt keeps a widget's right edge as left + width - 1, which
+    // wraps around beyond the int range.
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.append(form.get());
+    for (const QWidget* widget : widgets) {
+        const QRect place = widget->geometry();
+        FUZZ_EXPECT(place.right() >= place.left() - 1 && place.bottom() >= place.top() - 1);
+    }
     emit form->OnCreate();
     // The offscreen platform keeps a shown window as one image of its size, which for the
     // largest form a description may give (32767 x 32767) would be 4 GB; that allocation is

@@ -36,8 +36,11 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-# Leaks are looked for after every input that allocated more than it freed, as in the sanitized
-# build, with the same list of what system libraries keep for the life of the process.
+# Leaks are looked for as in the sanitized build, with the same list of what system libraries keep
+# for the life of the process: at the end of each run, and after every input that allocated more
+# than it freed. Qt keeps caches of its own that grow with the inputs (fonts, shaped texts), so
+# for the fuzzers of widgets libFuzzer gives up the check after every input and says so in the
+# log; the check at the end stays.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
