@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the formatting, installs what is missing, builds Zifferon twice (plain with g++, and with
-# clang, AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds.
-# The last thing it prints is CTest's summary; any failure makes it fail.
+# clang, AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both builds, then
+# builds the fuzzers and runs each for a short while (tools/fuzz.sh). The last thing it prints is
+# CTest's summary; any failure makes it fail.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -27,5 +28,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 echo "== tests, sanitized build"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+echo "== fuzzers, 20 seconds each"
+tools/fuzz.sh
 echo "== tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"

@@ -32,7 +32,7 @@ QByteArray TableAsCsv(const SquareTable& table) {
 String TableAsHtml(const SquareTable& table) {
     const int size = table.Size();
     String html = QStringLiteral(
-        "<html><head><meta charset=\"utf-8\"></head><body>\n"
+        "<html><head><meta charset=\"utf-8\"/></head><body>\n"
         "<table style=\"border-collapse: collapse\">\n");
     html.reserve(size * size * 60 + 200);
     for (int r = 1; r <= size; ++r) {

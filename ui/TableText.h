@@ -14,5 +14,6 @@ String TableAsTabText(const SquareTable& table);
 // Numbers separated by commas, each line ended by "\n", in UTF-8.
 QByteArray TableAsCsv(const SquareTable& table);
 // An HTML document holding one <table>; the sums are bold and set apart from the numbers by a
-// heavier line, as in the picture.
+// heavier line, as in the picture. It is well-formed XML as it stands (every element closed, the
+// meta element too), so that a strict reader takes it as well as a browser.
 String TableAsHtml(const SquareTable& table);

@@ -74,6 +74,17 @@ constexpr struct {
     {true, "OldCreateOrder", Kind::Boolean},
 };
 
+// The places and sizes a description may give the form and its controls. Qt's geometry adds a
+// widget's place and size, and layout adds sizes to places, without checking for overflow; with
+// each of them within 16 bits, every edge and every such sum stays far inside int.
+constexpr struct {
+    const char* name;
+    int least, most;
+} kPlaceRanges[] = {
+    {"Left", -32768, 32767}, {"Top", -32768, 32767},    {"Width", 0, 32767},
+    {"Height", 0, 32767},    {"ClientWidth", 0, 32767}, {"ClientHeight", 0, 32767},
+};
+
 // The kind of value a property takes: an int, a string, a bool, or a control named by its name.
 std::optional<Kind> KindOf(QMetaType type) {
     switch (type.id()) {
@@ -210,6 +221,13 @@ private:
                    KindName(value.kind);
         };
         const bool isForm = &target == &form_;
+        for (const auto& range : kPlaceRanges) {
+            if (name == range.name && value.kind == Kind::Integer &&
+                (value.integer < range.least || value.integer > range.most)) {
+                return name + " must be from " + std::to_string(range.least) + " to " +
+                       std::to_string(range.most) + ", not " + std::to_string(value.integer);
+            }
+        }
         for (const auto& special : kSpecials) {
             if (special.ofForm == isForm && name == special.name) {
                 Fault fault = takes(special.kind);
@@ -276,7 +294,7 @@ private:
     Fault ApplySpecial(QWidget& target, const std::string& name, const FormValue& value) {
         const int number = value.integer;
         const std::optional<TColor> color = ColorFromName(value.text);  // Color, Font.Color
-        if ((name == "Width" || name == "Height" || name == "TabOrder") && number < 0) {
+        if (name == "TabOrder" && number < 0) {
             return name + " must not be negative";
         }
         if ((name == "Color" || name == "Font.Color") && !color) {

@@ -10,6 +10,8 @@
 //   property says: a control's place (Left, Top, Width, Height) and TabOrder, a panel's Align,
 //   the form's Color and Font.* group, and settings that only confirm the layer's one way of
 //   working (PixelsPerInch = 96, OldCreateOrder = False, Font.Charset, Font.Style = []).
+// - Places and sizes, of the form and of its controls alike, are bounded: Left and Top from
+//   -32768 to 32767, Width, Height, ClientWidth and ClientHeight from 0 to 32767.
 #pragma once
 
 #include <memory>

@@ -75,7 +75,8 @@ QRect DevicePixels(const QTransform& toDevice, const QRect& box) {
 // Under a scale the whole table is often in view, and its lines overlap: a table's row line is
 // often recorded once per box, from that box to the far edge. A line whose device pixels lie
 // within the line painted just before it, in the same colour, with nothing painted over that
-// one since, would paint the same pixels again; it is left out.
+// one since, would paint the same pixels again; it is left out where painting a pixel again in
+// its colour leaves it as it is (an opaque colour, painted opaquely), as Replay decides.
 class RepeatedLines {
 public:
     bool Repeats(const QRect& pixels, int color) const {
@@ -191,6 +192,9 @@ void DrawingRecord::Add(const Op& op, bool vertical) {
 // of its colour), extended as far as the last attempt, and R is merged only when that union
 // misses R; otherwise R is painted as it is and becomes the line's open rectangle. Boxes are
 // conservative (a slanted line's box holds its pixels), so this errs only towards not merging.
+// In a translucent colour a pixel is blended once for every rectangle that covers it, so R is
+// merged only where it does not overlap Q, only touches it: every pixel is then blended as often
+// as before, and blending the same colour again gives the same whichever comes first.
 // When a rectangle grows, the open lines before it that have already taken its box in get the
 // new part too. A few lines are kept open at a time, the oldest making room for a new one; a
 // table drawn row by row and column by column needs one at a time.
@@ -227,6 +231,13 @@ bool DrawingRecord::MergeInto(OpenLine& line, const QRect& box) {
                             ? box.top() <= target.bottom() + 1 && box.bottom() >= target.top() - 1
                             : box.left() <= target.right() + 1 && box.right() >= target.left() - 1;
     if (!oneRun) {
+        return false;
+    }
+    const bool translucent = lineColors_[static_cast<std::size_t>(line.color)].alpha() < 255;
+    const bool overlaps = line.vertical
+                              ? box.top() <= target.bottom() && box.bottom() >= target.top()
+                              : box.left() <= target.right() && box.right() >= target.left();
+    if (translucent && overlaps) {
         return false;
     }
     const std::size_t end = paint_.size();
@@ -325,10 +336,20 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
     const QTransform toDevice = painter.worldTransform();
     const bool scaled = toDevice.type() == QTransform::TxScale;
     const QTransform toRecord = scaled ? toDevice.inverted() : QTransform();
+    // Whether painting a pixel again in an opaque colour leaves it as it is.
+    const bool repaintKeeps = painter.opacity() >= 1.0 &&
+                              painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    // The merged rectangles paint what their segments would only where a device pixel is a
+    // record pixel: under a scale each segment's edges are rounded and it keeps at least one
+    // pixel, so that a merged rectangle may end a pixel short of its last segment, or move a
+    // pixel that a segment takes from a text beside it to before that text. Nor where painting
+    // an opaque colour twice differs from painting it once. There the lines are painted as
+    // recorded; under a scale, lines that repeat the one before are still left out.
+    const bool merged = toDevice.type() <= QTransform::TxTranslate && repaintKeeps;
     RepeatedLines repeated;
     int penStyle = -1;  // the text style whose colour the painter's pen holds, if any
     int painterFont = -1;
-    for (const Op& op : paint_) {
+    for (const Op& op : merged ? paint_ : ops_) {
         if (!op.box.intersects(clip)) {
             continue;
         }
@@ -340,7 +361,8 @@ void DrawingRecord::Replay(QPainter& painter, const QRect& clip) const {
             case Kind::Rectangle:
                 if (scaled) {
                     const QRect pixels = DevicePixels(toDevice, op.box);
-                    if (!repeated.Repeats(pixels, op.index)) {
+                    const bool keeps = repaintKeeps && lineColors_[op.index].alpha() == 255;
+                    if (!keeps || !repeated.Repeats(pixels, op.index)) {
                         painter.fillRect(toRecord.mapRect(QRectF(pixels)), lineColors_[op.index]);
                         repeated.Painted(pixels, op.index);
                     }

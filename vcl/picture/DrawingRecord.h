@@ -29,7 +29,12 @@
 // that continues or overlaps an earlier one on the same line (same orientation, same pixels
 // across, same colour) is merged into that earlier rectangle whenever this cannot change a pixel
 // (see AddRectangle), so that a table whose lines all run to its far edge paints each pixel of
-// a line about once. A text's glyphs are shaped on its first paint and kept.
+// a line about once. In a translucent colour, where a pixel covered twice is blended twice, only
+// touching lines are merged, never overlapping ones. The merged list is what Replay paints
+// through a painter that at most translates, at full opacity and in its default composition; under
+// a scale, or a painter that blends even opaque colours, it paints the operations as recorded, so
+// that a replay paints the same pixels whatever was merged. A text's glyphs are shaped on its
+// first paint and kept.
 #pragma once
 
 #include <QColor>

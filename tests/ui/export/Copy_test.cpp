@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <vector>
 
 #include "support/CaseName.h"
@@ -24,6 +25,14 @@ TEST_P(Copy, PutsTheTableAsTextAndHtmlAndThePictureAsImage) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->text().toStdString(), GetParam().text);
+
+    // The HTML is well-formed XML as it stands, so that a strict reader takes it too.
+    QXmlStreamReader xml(data->html());
+    while (!xml.atEnd()) {
+        xml.readNext();
+    }
+    EXPECT_FALSE(xml.hasError()) << "line " << xml.lineNumber() << ", column " << xml.columnNumber()
+                                 << ": " << xml.errorString().toStdString();
 
     // A word processor's view of the HTML: one table of 4 x 4 cells holding the numbers.
     QTextDocument document;

@@ -230,14 +230,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FormOfAnotherClass", "Test : TTestForm", "Test : TForm2", 0,
                 "the form is TTestForm"},
         BadCase{"SyntaxFault", "Left = 40", "Left 40", 0, "\"=\""},
+        // Places and sizes stay within 16 bits, so that no edge or sum of them overflows.
         BadCase{"NegativeWidth", "Width = 58\n            Height = 22\n            MinValue = 3",
                 "Width = -58\n            Height = 22\n            MinValue = 3", 0,
-                "Width must not be negative"},
+                "Width must be from 0 to 32767, not -58"},
         BadCase{"NegativeFormWidth", "ClientWidth = 300", "Width = -300", 0,
-                "Width of TTestForm refuses -300"},
-        // The frame's size is subtracted without overflow.
+                "Test: Width must be from 0 to 32767, not -300"},
         BadCase{"LowestFormHeight", "ClientHeight = 200", "Height = -2147483648", 0,
-                "Height of TTestForm refuses -2147483648"},
+                "Height must be from 0 to 32767, not -2147483648"},
+        BadCase{"HighestTop", "Top = 6", "Top = 2147483647", 0,
+                "Caption1: Top must be from -32768 to 32767, not 2147483647"},
+        BadCase{"HighestFormTop", "Top = 30", "Top = 2147483647", 0,
+                "Test: Top must be from -32768 to 32767, not 2147483647"},
+        BadCase{"LeftJustBelow", "Left = 5", "Left = -32769", 0,
+                "Left must be from -32768 to 32767, not -32769"},
+        BadCase{"WidthJustAbove", "Width = 100", "Width = 32768", 0,
+                "Side: Width must be from 0 to 32767, not 32768"},
+        BadCase{"ClientHeightJustAbove", "ClientHeight = 200", "ClientHeight = 32768", 0,
+                "ClientHeight must be from 0 to 32767, not 32768"},
+        BadCase{"PlaceOfAnotherKind", "Top = 6", "Top = \"6\"", 0, "takes integer, not string"},
         BadCase{"IncrementBelowOne", "Increment = 2", "Increment = 0", 0,
                 "Increment of TSpinEdit refuses 0"},
         BadCase{"ValueOutOfBounds", "Value = 4", "Value = 10", 0, "Value of TSpinEdit refuses 10"},
@@ -252,6 +263,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ComponentAsSetting", "Caption = \"Probe\"", "Side = Go", 0,
                 "unknown property \"Side\" of TTestForm"}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
+
+TEST(FormLoader, TakesPlacesAndSizesUpToTheirBounds) {
+    const struct {
+        std::string from, to;
+    } cases[] = {
+        {"Left = 5", "Left = -32768"},   {"Top = 6", "Top = 32767"},
+        {"Width = 75", "Width = 32767"}, {"Height = 25", "Height = 0"},
+        {"Top = 30", "Top = -32768"},    {"ClientWidth = 300", "ClientWidth = 32767"},
+    };
+    for (const auto& c : cases) {
+        std::string text = kGood;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::optional<FormDescriptionError> fault;
+        auto form = Build(text, fault);
+        ASSERT_TRUE(form) << c.to << ": " << fault->ToString();
+        form->show();
+        QApplication::processEvents();
+    }
+}
 
 TEST(FormLoader, AComponentLeftUndescribedIsRefused) {
     std::string text = kGood;
