@@ -33,8 +33,11 @@
 // touching lines are merged, never overlapping ones. The merged list is what Replay paints
 // through a painter that at most translates, at full opacity and in its default composition; under
 // a scale, or a painter that blends even opaque colours, it paints the operations as recorded, so
-// that a replay paints the same pixels whatever was merged. A text's glyphs are shaped on its
-// first paint and kept.
+// that a replay paints the same pixels whatever was merged. A text is drawn as text on its first
+// paint onto a raster; from its second paint on, its glyphs are shaped once and kept.
+//
+// The record's parts: DrawingRecord.cpp records, LineMerging.cpp merges the line rectangles,
+// DrawingReplay.cpp paints.
 #pragma once
 
 #include <QColor>
