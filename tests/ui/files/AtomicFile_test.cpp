@@ -75,14 +75,17 @@ TEST_F(AtomicFile, GivesANewFileTheUsualPermissions) {
 }
 
 TEST_F(AtomicFile, NeverReplacesWhatIsNotARegularFile) {
-    // As root, a rename over /dev/null would succeed and replace the device by a file.
+    // A rename over a device or a pipe would replace it by a file; as root even over /dev/null.
+    // A pipe of the test's own stands for them, so that a fault here harms nothing else.
     fs::create_directory(folder_ / "ordner");
+    const fs::path pipe = folder_ / "rohr";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(WriteFileAtomically((folder_ / "ordner").string(), "x"), EISDIR);
-    EXPECT_EQ(WriteFileAtomically("/dev/null", "x"), EINVAL);
+    EXPECT_EQ(WriteFileAtomically(pipe.string(), "x"), EINVAL);
     struct stat info {};
-    ASSERT_EQ(stat("/dev/null", &info), 0);
-    EXPECT_TRUE(S_ISCHR(info.st_mode));
-    EXPECT_EQ(Listing(), std::set<std::string>{"ordner"});
+    ASSERT_EQ(stat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Listing(), (std::set<std::string>{"ordner", "rohr"}));
     EXPECT_EQ(FileErrorText(EINVAL),
               "Unter diesem Namen gibt es schon etwas, das keine "
               "gewöhnliche Datei ist.");
