@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -40,8 +41,12 @@ QPoint AnyPoint(FuzzedDataProvider& input) {
 
 // Mostly axis-aligned lines, which are the ones merged, often on a few shared rows and columns.
 Operation AnyOperation(FuzzedDataProvider& input) {
+    // The window's text height and a larger one: at the largest zoom (400 %) both stay below
+    // the 64 pixels up to which Qt draws glyphs from its cache of them. Larger glyphs it draws as
+    // outlines, and there the shades of a text's edges were seen to differ by one step between
+    // two paints of the same record in one process, as what Qt's font engine drew before varied.
     static const QFont kFonts[] = {TFont{"DejaVu Sans", -11, clBlack}.ToQFont(),
-                                   TFont{"DejaVu Sans", -16, clBlack}.ToQFont()};
+                                   TFont{"DejaVu Sans", -15, clBlack}.ToQFont()};
     static const char* const kTexts[] = {"1", "12", "88", "-7", "2147483647", "Summe", "AV ff"};
     const int kind = input.ConsumeIntegralInRange(0, 9);
     if (kind < 8) {
@@ -50,7 +55,10 @@ Operation AnyOperation(FuzzedDataProvider& input) {
             from = {4 + 8 * input.ConsumeIntegralInRange(0, 7),
                     4 + 8 * input.ConsumeIntegralInRange(0, 5)};
         }
-        const int run = input.ConsumeIntegralInRange(-40, 40);
+        // Now and then a line that runs far beyond the picture, as a large table's do beyond the
+        // part of it in view.
+        const int run = input.ConsumeIntegralInRange(-40, 40) *
+                        (input.ConsumeIntegralInRange(0, 7) == 0 ? 1000 : 1);
         const QPoint to = kind < 4   ? from + QPoint(run, 0)
                           : kind < 7 ? from + QPoint(0, run)
                                      : AnyPoint(input);
@@ -94,6 +102,18 @@ QImage Painted(const std::vector<const vcl::DrawingRecord*>& records, const View
     return image;
 }
 
+void ReportFirstDifference(const QImage& image, const QImage& expected, int paint) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != expected.pixel(x, y)) {
+                std::fprintf(stderr, "paint %d: pixel (%d, %d) is %08x, one by one %08x\n", paint,
+                             x, y, image.pixel(x, y), expected.pixel(x, y));
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -103,10 +123,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
+    // The window's zoom steps, or any zoom from 10 % up to its largest, 400 %.
     static const double kZooms[] = {1, 0.25, 0.5, 0.75, 1.25, 1.5, 2, 3, 4};
     View view;
     view.zoom = input.ConsumeBool() ? input.PickValueInArray(kZooms)
-                                    : input.ConsumeIntegralInRange(10, 500) / 100.0;
+                                    : input.ConsumeIntegralInRange(10, 400) / 100.0;
     view.scroll = {input.ConsumeIntegralInRange(-8, 8), input.ConsumeIntegralInRange(-8, 8)};
     view.clip = kPicture;
     if (input.ConsumeBool()) {
@@ -133,7 +154,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QImage expected = Painted(each, view);
     for (int paint = 0; paint < 3; ++paint) {
-        FUZZ_EXPECT(Painted({&merged}, view) == expected);
+        const QImage image = Painted({&merged}, view);
+        if (image != expected) {
+            // Whether the records painted one by one still paint what they did tells a fault of
+            // the merging from pixels that Qt paints differently from one paint to the next.
+            ReportFirstDifference(image, expected, paint);
+            const QImage again = Painted(each, view);
+            std::fprintf(stderr, "one by one again: %s\n",
+                         again == expected ? "the same"
+                         : again == image  ? "as merged"
+                                           : "different from both");
+        }
+        FUZZ_EXPECT(image == expected);
     }
     return 0;
 }

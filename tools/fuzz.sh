@@ -9,7 +9,7 @@
 # Inputs that reach new code are kept in build-fuzz/corpus/<target>/ for the next run, never among
 # the committed seeds. An input that crashes, trips a sanitizer or fails a fuzzer's check is saved
 # in build-fuzz/artifacts/ and makes the script fail, after the others have run. For each target
-# it prints how many inputs were run.
+# it prints how many inputs were run. The build uses all cores unless ZIFFERON_JOBS says how many.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

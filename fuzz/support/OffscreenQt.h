@@ -1,6 +1,6 @@
 // A QApplication on Qt's offscreen platform for the fuzzers that need widgets or fonts, made once
 // in LLVMFuzzerInitialize and never destroyed: libFuzzer ends the process with exit(), and a
-// QApplication destroyed among the static objects at that point would outlive parts of Qt it
+// QApplication destroyed among the static objects at that point would outlive Qt objects it
 // still uses.
 #pragma once
 
