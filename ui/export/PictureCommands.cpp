@@ -124,8 +124,8 @@ void PictureCommands::Copy() {
     }
     const SquareTable table = table_();
     auto* data = new PictureMimeData(form_.Picture(), Background());
-    data->setText(TableAsTabText(table));
-    data->setHtml(TableAsHtml(table));
+    data->setText(QString::fromStdString(TableAsTabText(table)));
+    data->setHtml(QString::fromStdString(TableAsHtml(table)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -203,7 +203,7 @@ bool PictureCommands::Render(FileType type, QByteArray& contents, QString& reaso
             made = WritePdf(picture, Background(), buffer, A4PageLayout(), kPdfResolution);
             break;
         case FileType::Csv:
-            contents = TableAsCsv(table_());
+            contents = QByteArray::fromStdString(TableAsCsv(table_()));
             made = true;
             break;
     }
