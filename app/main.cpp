@@ -1,13 +1,14 @@
-// Zifferon: builds magic squares of odd order and shows them with their sums.
+// Zifferon: builds magic squares of odd order and shows them with their sums, or writes them
+// without the window. This part is plain C++: the window and the pictures come from a module
+// loaded only when they are asked for (app/WindowModule.h), so that the texts start no Qt.
+#include <csignal>
 #include <cstdio>
-#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
-#include "app/Startup.h"
-#include "app/WindowIcon.h"
-#include "ui/Form1.h"
-#include "vcl/forms/Application.h"
+#include "app/SquareOutput.h"
+#include "app/StandardStreams.h"
+#include "app/WindowModule.h"
 
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();
@@ -20,26 +21,19 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Refuse:
             std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
             return 2;
-        case CommandLine::Action::Run:
+        case CommandLine::Action::Squares:
+            // A reader that goes away (`| head -1`) ends the output with a failed write, not
+            // with a signal.
+            std::signal(SIGPIPE, SIG_IGN);
+            return WriteSquares(line);
+        case CommandLine::Action::Window:
             break;
     }
-    DisplayCheck display(line.platform, line.display);
-    if (!display.Missing().empty()) {
-        std::fprintf(stderr, "zifferon: %s\n", display.Missing().c_str());
+    std::string error;
+    const WindowModule* module = LoadWindowModule(error);
+    if (module == nullptr) {
+        std::fprintf(stderr, "zifferon: %s\n", error.c_str());
         return 1;
     }
-    std::optional<QtStartMessages> messages(std::in_place);
-    TApplication application(argc, argv);
-    messages.reset();
-    // Qt has its own connection now.
-    display.Close();
-    // The window's class (WM_CLASS "zifferon", "Zifferon") and desktop entry, by which a task
-    // bar groups the window under the program's menu entry.
-    QCoreApplication::setApplicationName("Zifferon");
-    QGuiApplication::setDesktopFileName("zifferon");
-    Application->Initialize();
-    Application->SetTitle("Zifferon");
-    Application->SetIcon(WindowIcon());
-    Application->CreateForm(Form1);
-    return Application->Run();
+    return module->runWindow(argc, argv, line.platform.c_str(), line.display.c_str());
 }
