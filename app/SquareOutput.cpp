@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "app/StandardStreams.h"
-#include "app/WindowModule.h"
 #include "square/MagicSquare.h"
 #include "ui/SquareTable.h"
 #include "ui/TableText.h"
@@ -46,7 +45,8 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 
 class Writer {
 public:
-    explicit Writer(const CommandLine& line) : line_(line) {}
+    Writer(const CommandLine& line, PictureMaker makePicture)
+        : line_(line), makePicture_(makePicture) {}
 
     int Run() {
         const bool pattern = line_.output.find("{n}") != std::string::npos ||
@@ -106,10 +106,9 @@ private:
             default:
                 break;
         }
-        std::string error;
-        const WindowModule* module = LoadWindowModule(error);
+        std::string error = "the picture formats are the window program's";
         std::string picture;
-        if (module == nullptr || !module->makePicture(line_.format, n, s, picture, error)) {
+        if (makePicture_ == nullptr || !makePicture_(line_.format, n, s, picture, error)) {
             Say("cannot make the " + std::string(FormatName(line_.format)) + " picture of order " +
                 std::to_string(n) + " from " + std::to_string(s) + ": " + error);
             return false;
@@ -141,6 +140,7 @@ private:
     }
 
     const CommandLine& line_;
+    const PictureMaker makePicture_;
     MagicSquare square_;
     std::string stream_;  // the squares gathered for one stream, not written yet
 };
@@ -154,6 +154,6 @@ std::string SquareFileName(const std::string& pattern, int n, int s) {
     return name;
 }
 
-int WriteSquares(const CommandLine& line) {
-    return Writer(line).Run();
+int WriteSquares(const CommandLine& line, PictureMaker makePicture) {
+    return Writer(line, makePicture).Run();
 }

@@ -6,7 +6,9 @@
 
 #include "app/OutputFormat.h"
 
-// WindowModule::makePicture (app/WindowModule.h). The first call starts Qt on the offscreen
+// The picture file (PNG, SVG or PDF) of the square of this order and start number, as the
+// window's "Speichern unter …" writes it, into bytes; false, with an English reason, when it
+// cannot be made (a PictureMaker, app/SquareOutput.h). The first call starts Qt on the offscreen
 // platform, with the settings a caller's environment could give Qt (platform, theme, style,
 // scaling, font resolution) taken out first, and creates the window, which every further call
 // reuses.

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -302,23 +303,22 @@ protected:
             environment_.insert("WAYLAND_DISPLAY", "wayland-test");
         } else if (name == "Wayland without Qt's plugin") {
             // A compositor that answers the first request (wl_callback.done), and the program
-            // with its window module, installed as usual, beside a qt.conf that points Qt at an
+            // with its window program, installed as usual, beside a qt.conf that points Qt at an
             // empty plugin folder.
             const std::string done("\x02\0\0\0\0\0\x0c\0\x01\0\0\0", 12);
             ASSERT_TRUE(fake_.Listen(runtime_.filePath("wayland-test").toStdString(), done));
             environment_.insert("WAYLAND_DISPLAY", "wayland-test");
             const QDir scratch(ZIFFERON_SCRATCH);
             program_ = scratch.filePath("bin/zifferon");
-            const QString module = scratch.filePath("lib/zifferon/modules/zifferon-window.so");
-            QDir().mkpath(scratch.filePath("bin"));
-            QDir().mkpath(scratch.filePath("lib/zifferon/modules"));
+            const QString window = scratch.filePath("libexec/zifferon/zifferon-window");
             for (const auto& [from, to] :
                  {std::pair<QString, QString>{ZIFFERON_EXECUTABLE, program_},
-                  {ZIFFERON_WINDOW_MODULE, module}}) {
+                  {ZIFFERON_WINDOW_PROGRAM, window}}) {
+                QDir().mkpath(QFileInfo(to).path());
                 QFile::remove(to);
                 ASSERT_EQ(link(from.toLocal8Bit().constData(), to.toLocal8Bit().constData()), 0);
             }
-            QFile conf(scratch.filePath("bin/qt.conf"));
+            QFile conf(scratch.filePath("libexec/zifferon/qt.conf"));
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
             conf.write("[Paths]\nPlugins=" + runtime_.filePath("no-plugins").toLocal8Bit() + "\n");
         } else {

@@ -29,9 +29,10 @@ expect_files() {
     # Where the program looks for its export module: ../lib/zifferon/modules from its own folder.
     file "$root/lib/zifferon/modules/zifferon-export.so" | grep -q 'ELF.*shared object' ||
         fail "the export module is missing"
-    file "$root/lib/zifferon/modules/zifferon-window.so" | grep -q 'ELF.*shared object' ||
-        fail "the window module is missing"
-    # The program itself maps no Qt library: the window module brings them when it is loaded.
+    # The window program, which the program starts in its place for the window and pictures.
+    file "$root/libexec/zifferon/zifferon-window" | grep -q 'ELF.*executable' ||
+        fail "the window program is missing"
+    # The program itself maps no Qt library: the window program has them.
     if readelf -d "$root/bin/zifferon" | grep NEEDED | grep -q -i qt; then
         fail "the program links Qt: $(readelf -d "$root/bin/zifferon" | grep NEEDED | tr '\n' ' ')"
     fi
@@ -74,7 +75,7 @@ for icon in "$source_dir"/ui/zifferon.png "$source_dir"/packaging/icons/*; do
 done
 
 expect_hardened "$build/app/zifferon"
-expect_hardened "$build/lib/zifferon/modules/zifferon-window.so"
+expect_hardened "$build/libexec/zifferon/zifferon-window"
 objdump -d "$build/app/zifferon" | grep -A1 '^[0-9a-f]* <main>:' | grep -q endbr64 ||
     fail "the program was built without control-flow protection"
 
