@@ -170,6 +170,9 @@ private:
         }
         line_.orders = *orders;
         line_.starts = *starts;
+        if (given_[kOutputValue] && values_[kOutputValue].empty()) {
+            return Refuse("--output must name a file, or - for standard output, got ''");
+        }
         line_.output = values_[kOutputValue] == "-" ? "" : values_[kOutputValue];
         if (given_[kFormatValue]) {
             const std::optional<OutputFormat> format = FormatNamed(values_[kFormatValue]);
