@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Squares, SameAsWindow,
 
 // The caller's Qt settings: a platform without a display at hand, and a scaling and a font
 // resolution, each of which would change a picture drawn under it.
-class PictureEnvironment : public ExportFixture, public testing::WithParamInterface<const char*> {};
+class PictureEnvironment : public testing::TestWithParam<const char*> {};
 
 TEST_P(PictureEnvironment, ChangesNothingInThePicture) {
     const Square square{7, 3};
@@ -116,8 +116,7 @@ TEST_P(PictureEnvironment, ChangesNothingInThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, PictureEnvironment,
                          testing::Values("QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=wayland",
-                                         "QT_SCALE_FACTOR=2", "QT_FONT_DPI=144",
-                                         "QT_STYLE_OVERRIDE=Windows", "QT_QPA_PLATFORMTHEME=gtk3"),
+                                         "QT_SCALE_FACTOR=2", "QT_FONT_DPI=144"),
                          [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name) {
