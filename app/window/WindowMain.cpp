@@ -2,12 +2,11 @@
 // line. It reads the same command line as zifferon, which hands it over unchanged.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
+#include "app/Answer.h"
 #include "app/CommandLine.h"
-#include "app/SquareOutput.h"
 #include "app/StandardStreams.h"
 #include "app/window/DisplayCheck.h"
 #include "app/window/PictureFiles.h"
@@ -45,19 +44,8 @@ int RunWindow(int argc, char** argv, const CommandLine& line) {
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();
     const CommandLine line = ParseCommandLine(argc, argv);
-    switch (line.action) {
-        case CommandLine::Action::Help:
-            return PrintAnswer(kUsage, "help") ? 0 : 1;
-        case CommandLine::Action::Version:
-            return PrintAnswer("zifferon " ZIFFERON_VERSION "\n", "version") ? 0 : 1;
-        case CommandLine::Action::Refuse:
-            std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
-            return 2;
-        case CommandLine::Action::Squares:
-            std::signal(SIGPIPE, SIG_IGN);
-            return WriteSquares(line, MakePicture);
-        case CommandLine::Action::Window:
-            break;
+    if (const std::optional<int> status = Answer(line, MakePicture)) {
+        return *status;
     }
     return RunWindow(argc, argv, line);
 }
