@@ -2,30 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <charconv>
+#include <optional>
 #include <string_view>
-
-const char* const kUsage =
-    "Usage: zifferon [QT-OPTION...]\n"
-    "\n"
-    "Builds magic squares of odd order, 3 to 49, from a start number by the Siamese method\n"
-    "and shows each in a window with the sum of every row, every column and the main\n"
-    "diagonal. The window's texts are German.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help           show this help and exit\n"
-    "  --version            show the version and exit\n"
-    "\n"
-    "Qt's standard options are understood as well, among them:\n"
-    "  -style NAME          the widget style, for example Fusion\n"
-    "  -platform NAME       the platform plugin: xcb, wayland, offscreen, ...\n"
-    "  -display DISPLAY     the X display to use instead of $DISPLAY\n"
-    "  -geometry WxH+X+Y    the window's size and place\n"
-    "  -reverse             lay the window out from right to left\n"
-    "\n"
-    "See zifferon(1) for the rest.\n";
 
 namespace {
 
@@ -47,6 +26,196 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A whole argument as a decimal number (digits only, no sign); nothing otherwise.
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    if (text.empty() || text.size() > 9 || text[0] == '+' || text[0] == '-') {
+        return std::nullopt;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// One of the numbers of --order or --start, with what they must be.
+struct Bounds {
+    const char* option;
+    int lowest;
+    int highest;
+    bool odd;
+    // "an odd number from 3 to 49"
+    std::string What() const {
+        return std::string(odd ? "an odd number" : "a number") + " from " + std::to_string(lowest) +
+               " to " + std::to_string(highest);
+    }
+    bool Holds(int value) const {
+        return value >= lowest && value <= highest && (!odd || value % 2 == 1);
+    }
+};
+constexpr Bounds kOrder{"--order", kLowestOrder, kHighestOrder, true};
+constexpr Bounds kStart{"--start", kLowestStart, kHighestStart, false};
+
+// A value of --order or --start: one number, or a range "A..B" of them; nothing, with the
+// line that says why, when it is not one.
+std::optional<NumberRange> Range(const Bounds& bounds, std::string_view text, std::string& error) {
+    const std::size_t dots = text.find("..");
+    if (dots == std::string_view::npos) {
+        const std::optional<int> value = Number(text);
+        if (!value || !bounds.Holds(*value)) {
+            // A number as it is, anything else quoted, so that an empty value shows.
+            error = std::string(bounds.option) + " must be " + bounds.What() + ", got " +
+                    (value ? std::string(text) : "'" + std::string(text) + "'");
+            return std::nullopt;
+        }
+        return NumberRange{*value, *value};
+    }
+    const std::optional<int> first = Number(text.substr(0, dots));
+    const std::optional<int> last = Number(text.substr(dots + 2));
+    if (!first || !last || !bounds.Holds(*first) || !bounds.Holds(*last)) {
+        error = std::string(bounds.option) + " must be a range A..B of " +
+                (bounds.odd ? "odd numbers" : "numbers") + " from " +
+                std::to_string(bounds.lowest) + " to " + std::to_string(bounds.highest) +
+                ", got '" + std::string(text) + "'";
+        return std::nullopt;
+    }
+    if (*first > *last) {
+        error = std::string(bounds.option) + " range '" + std::string(text) +
+                "' is empty: its first number is above its last";
+        return std::nullopt;
+    }
+    return NumberRange{*first, *last};
+}
+
+bool Varies(const NumberRange& range) {
+    return range.first != range.last;
+}
+
+// The options of squares without the window, in the order of their values in SquareOptions.
+constexpr std::array<std::string_view, 4> kSquareOptions = {"--order", "--start", "--format",
+                                                            "--output"};
+
+// Which of kSquareOptions an argument is ("--order" or "--order=..."); nothing for another.
+std::optional<std::size_t> SquareOption(std::string_view argument) {
+    for (std::size_t i = 0; i < kSquareOptions.size(); ++i) {
+        const std::string_view name = kSquareOptions[i];
+        if (argument == name || (argument.starts_with(name) && argument.size() > name.size() &&
+                                 argument[name.size()] == '=')) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Reads the options of squares without the window.
+class SquareOptions {
+public:
+    CommandLine Read(int argc, const char* const* argv) {
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view argument = argv[i];
+            if (argument == "--") {
+                if (i + 1 < argc) {
+                    return Refuse("unexpected argument '" + std::string(argv[i + 1]) +
+                                  "' (see zifferon --help)");
+                }
+                break;
+            }
+            const std::optional<std::size_t> option = SquareOption(argument);
+            if (!option) {
+                return Refuse(std::string(argument.size() > 1 && argument[0] == '-'
+                                              ? "unknown argument '"
+                                              : "unexpected argument '") +
+                              std::string(argument) + "' (see zifferon --help)");
+            }
+            const std::string_view name = kSquareOptions[*option];
+            std::string_view value;
+            if (argument.size() > name.size()) {
+                value = argument.substr(name.size() + 1);
+            } else if (i + 1 == argc) {
+                return Refuse(std::string(name) + " needs a value (see zifferon --help)");
+            } else {
+                value = argv[++i];
+            }
+            if (given_[*option]) {
+                return Refuse(std::string(name) + " is given twice");
+            }
+            given_[*option] = true;
+            values_[*option] = value;
+        }
+        return Finish();
+    }
+
+private:
+    enum { kOrderValue, kStartValue, kFormatValue, kOutputValue };
+
+    CommandLine Refuse(std::string error) {
+        line_.action = CommandLine::Action::Refuse;
+        line_.error = std::move(error);
+        return line_;
+    }
+
+    CommandLine Finish() {
+        if (!given_[kOrderValue]) {
+            return Refuse("--start, --format and --output need --order (see zifferon --help)");
+        }
+        std::string error;
+        const std::optional<NumberRange> orders = Range(kOrder, values_[kOrderValue], error);
+        if (!orders) {
+            return Refuse(error);
+        }
+        std::optional<NumberRange> starts = NumberRange{kLowestStart, kLowestStart};
+        if (given_[kStartValue] && !(starts = Range(kStart, values_[kStartValue], error))) {
+            return Refuse(error);
+        }
+        line_.orders = *orders;
+        line_.starts = *starts;
+        if (given_[kOutputValue] && values_[kOutputValue].empty()) {
+            return Refuse("--output must name a file, or - for standard output, got ''");
+        }
+        line_.output = values_[kOutputValue] == "-" ? "" : values_[kOutputValue];
+        if (given_[kFormatValue]) {
+            const std::optional<OutputFormat> format = FormatNamed(values_[kFormatValue]);
+            if (!format) {
+                return Refuse("--format must be one of tsv, csv, html, png, svg, pdf, got '" +
+                              values_[kFormatValue] + "'");
+            }
+            line_.format = *format;
+        } else {
+            line_.format = FormatOfFileName(line_.output).value_or(OutputFormat::Tsv);
+        }
+        // Many squares go into a file each, named by a pattern, or, as text, one after the other
+        // into one file or standard output.
+        const bool n = line_.output.find("{n}") != std::string::npos;
+        const bool s = line_.output.find("{s}") != std::string::npos;
+        const bool picture = IsPicture(line_.format);
+        if ((picture || n || s) && ((Varies(line_.orders) && !n) || (Varies(line_.starts) && !s))) {
+            return Refuse(std::string(picture ? "many pictures need an --output pattern with"
+                                              : "an --output pattern needs") +
+                          " {n} for a range of orders and {s} for a range of start numbers, "
+                          "such as quadrat-{n}-{s}." +
+                          std::string(FormatName(line_.format)));
+        }
+        line_.action = CommandLine::Action::Squares;
+        return line_;
+    }
+
+    CommandLine line_;
+    std::array<bool, kSquareOptions.size()> given_{};
+    std::array<std::string, kSquareOptions.size()> values_;
+};
+
+// True when the command line asks for squares without the window: a square option comes
+// before any "--".
+bool AsksForSquares(int argc, const char* const* argv) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (SquareOption(argv[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -66,6 +235,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+    }
+    // Squares without the window take the command line to themselves: Qt's options, which are
+    // the window's, do not go with them.
+    if (AsksForSquares(argc, argv)) {
+        return SquareOptions().Read(argc, argv);
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
         // Qt reads its options with one dash or two, and "-style=Fusion" as well.
         std::string_view name = argument;
         if (name.size() < 2 || name[0] != '-') {
@@ -104,17 +281,4 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
     }
     return line;
-}
-
-bool PrintAnswer(const char* answer, const char* what) {
-    errno = 0;
-    // Standard output into a file is buffered: a failed write shows only when it is flushed.
-    const bool written =
-        std::fputs(answer, stdout) != EOF && std::fflush(stdout) == 0 && !std::ferror(stdout);
-    if (!written) {
-        const int error = errno;
-        std::fprintf(stderr, "zifferon: cannot write the %s: %s\n", what,
-                     error != 0 ? std::strerror(error) : "write error");
-    }
-    return written;
 }

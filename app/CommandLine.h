@@ -1,25 +1,49 @@
-// The program's command line: --help, --version, and Qt's standard options, which go on to Qt.
+// The program's command line: the window with Qt's standard options, --help and --version, and
+// squares without the window (--order, --start, --format, --output).
 #pragma once
 
 #include <string>
 
-struct CommandLine {
-    enum class Action { Run, Help, Version, Refuse };
-    Action action = Action::Run;
-    // For Refuse: the line that says what is wrong.
-    std::string error;
-    // The values of Qt's -platform and -display options, which the display check must know.
-    std::string platform;
-    std::string display;
+#include "app/OutputFormat.h"
+
+// A range of numbers from first to last, both included; one number is a range of one.
+struct NumberRange {
+    int first = 0;
+    int last = 0;
+    bool operator==(const NumberRange&) const = default;
 };
 
+struct CommandLine {
+    enum class Action { Window, Help, Version, Squares, Refuse };
+    Action action = Action::Window;
+    // For Refuse: the line that says what is wrong (without "zifferon: ").
+    std::string error;
+
+    // For Window: the values of Qt's -platform and -display options, which the display check
+    // must know.
+    std::string platform;
+    std::string display;
+
+    // For Squares: every odd order of orders and every start number of starts, in the format
+    // given by --format, else by the extension of output, else TSV; output is the file (or the
+    // pattern with {n} and {s}), empty for standard output.
+    NumberRange orders;
+    NumberRange starts{1, 1};
+    OutputFormat format = OutputFormat::Tsv;
+    std::string output;
+};
+
+// The bounds of the options' numbers.
+inline constexpr int kLowestOrder = 3;
+inline constexpr int kHighestOrder = 49;
+inline constexpr int kLowestStart = 1;
+inline constexpr int kHighestStart = 50;
+
+// Reads the arguments. Refuses (with the line to print and exit status 2) an unknown option, a
+// stray argument, a value that is missing, malformed or out of bounds, an even order, an empty
+// range, a repeated option, and a picture range or text range whose --output pattern lacks {n}
+// or {s} where they vary. "--" ends the options.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.
 extern const char* const kUsage;
-
-// Writes an answer to the command line (what names it: "help", "version") to standard output
-// and flushes it. When that fails, for instance on a full disk, one line on standard error says
-// so ("zifferon: cannot write the help: No space left on device") and the result is false, so
-// that a script never takes a missing answer for one.
-bool PrintAnswer(const char* answer, const char* what);

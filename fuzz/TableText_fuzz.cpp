@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ordered) {
         CheckSums(square, table);
     }
-    CheckSeparated(TableAsTabText(table), u'\t', table);
-    const QByteArray csv = TableAsCsv(table);
-    CheckSeparated(QString::fromUtf8(csv), u',', table);
-    FUZZ_EXPECT(QString::fromUtf8(csv).toUtf8() == csv);
-    CheckHtml(TableAsHtml(table), table);
+    CheckSeparated(QString::fromStdString(TableAsTabText(table)), u'\t', table);
+    const std::string csv = TableAsCsv(table);
+    CheckSeparated(QString::fromStdString(csv), u',', table);
+    FUZZ_EXPECT(QString::fromStdString(csv).toStdString() == csv);
+    CheckHtml(QString::fromStdString(TableAsHtml(table)), table);
     return 0;
 }

@@ -1,60 +1,69 @@
 #include "ui/TableText.h"
 
-#include "vcl/IntToStr.h"
+#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
-String Separated(const SquareTable& table, QChar separator) {
-    String text;
-    text.reserve(table.Size() * table.Size() * 6);
+// Decimal text, with a leading minus sign for a negative number and no grouping.
+void AppendNumber(std::string& text, std::int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+}
+
+std::string Separated(const SquareTable& table, char separator) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(table.Size() * table.Size() * 6));
     for (int r = 1; r <= table.Size(); ++r) {
         for (int c = 1; c <= table.Size(); ++c) {
             if (c > 1) {
                 text += separator;
             }
-            text += IntToStr(table(r, c));
+            AppendNumber(text, table(r, c));
         }
-        text += u'\n';
+        text += '\n';
     }
     return text;
 }
 
 }  // namespace
 
-String TableAsTabText(const SquareTable& table) {
-    return Separated(table, u'\t');
+std::string TableAsTabText(const SquareTable& table) {
+    return Separated(table, '\t');
 }
 
-QByteArray TableAsCsv(const SquareTable& table) {
-    return Separated(table, u',').toUtf8();
+std::string TableAsCsv(const SquareTable& table) {
+    return Separated(table, ',');
 }
 
-String TableAsHtml(const SquareTable& table) {
+std::string TableAsHtml(const SquareTable& table) {
     const int size = table.Size();
-    String html = QStringLiteral(
+    std::string html =
         "<html><head><meta charset=\"utf-8\"/></head><body>\n"
-        "<table style=\"border-collapse: collapse\">\n");
-    html.reserve(size * size * 60 + 200);
+        "<table style=\"border-collapse: collapse\">\n";
+    html.reserve(static_cast<std::size_t>(size * size * 60 + 200));
     for (int r = 1; r <= size; ++r) {
-        html += QStringLiteral("<tr>");
+        html += "<tr>";
         for (int c = 1; c <= size; ++c) {
             const bool sumRow = r == size;
             const bool sumColumn = c == size;
-            html += QStringLiteral(
+            html +=
                 "<td style=\"border: 1px solid black; padding: 2px 4px; "
-                "text-align: right");
+                "text-align: right";
             if (sumRow) {
-                html += QStringLiteral("; border-top: 2px solid black");
+                html += "; border-top: 2px solid black";
             }
             if (sumColumn) {
-                html += QStringLiteral("; border-left: 2px solid black");
+                html += "; border-left: 2px solid black";
             }
-            html += sumRow || sumColumn ? QStringLiteral("\"><b>") : QStringLiteral("\">");
-            html += IntToStr(table(r, c));
-            html += sumRow || sumColumn ? QStringLiteral("</b></td>") : QStringLiteral("</td>");
+            html += sumRow || sumColumn ? std::string_view("\"><b>") : std::string_view("\">");
+            AppendNumber(html, table(r, c));
+            html += sumRow || sumColumn ? std::string_view("</b></td>") : std::string_view("</td>");
         }
-        html += QStringLiteral("</tr>\n");
+        html += "</tr>\n";
     }
-    html += QStringLiteral("</table>\n</body></html>\n");
+    html += "</table>\n</body></html>\n";
     return html;
 }

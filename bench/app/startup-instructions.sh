@@ -3,7 +3,8 @@
 # flush of the window to the X server), counted by callgrind, against a bare Qt window of the
 # same size and that window holding the same controls (bench/app/BareWindow.cpp). Counts, unlike
 # times, repeat exactly whatever else the machine is doing. Needs a build in build/
-# (tools/setup.sh) and valgrind.
+# (tools/setup.sh) and valgrind. zifferon starts its window program in its place (exec), which
+# callgrind follows; what zifferon itself ran before (0.19 M) is not counted.
 #   bench/app/startup-instructions.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -13,7 +14,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 # Prints the instructions of a program up to its first painted window, in millions.
 instructions() {
     local out=$scratch/callgrind.$#.$RANDOM
-    valgrind --tool=callgrind --callgrind-out-file="$out" \
+    valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$out" \
         --dump-after='QWidgetRepaintManager::flush*' "$@" >/dev/null 2>"$out.log" &
     local program=$!
     # callgrind writes the counts up to the first flush into "$out.1" when it leaves it.

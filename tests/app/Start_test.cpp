@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -24,6 +25,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -314,15 +316,22 @@ protected:
             environment_.insert("WAYLAND_DISPLAY", "wayland-test");
         } else if (name == "Wayland without Qt's plugin") {
             // A compositor that answers the first request (wl_callback.done), and the program
-            // beside a qt.conf that points Qt at an empty plugin folder.
+            // with its window program, installed as usual, beside a qt.conf that points Qt at an
+            // empty plugin folder.
             const std::string done("\x02\0\0\0\0\0\x0c\0\x01\0\0\0", 12);
             ASSERT_TRUE(fake_.Listen(runtime_.filePath("wayland-test").toStdString(), done));
             environment_.insert("WAYLAND_DISPLAY", "wayland-test");
-            program_ = QDir(ZIFFERON_SCRATCH).filePath("zifferon");
-            QDir().mkpath(ZIFFERON_SCRATCH);
-            QFile::remove(program_);
-            ASSERT_EQ(link(ZIFFERON_EXECUTABLE, program_.toLocal8Bit().constData()), 0);
-            QFile conf(QDir(ZIFFERON_SCRATCH).filePath("qt.conf"));
+            const QDir scratch(ZIFFERON_SCRATCH);
+            program_ = scratch.filePath("bin/zifferon");
+            const QString window = scratch.filePath("libexec/zifferon/zifferon-window");
+            for (const auto& [from, to] :
+                 {std::pair<QString, QString>{ZIFFERON_EXECUTABLE, program_},
+                  {ZIFFERON_WINDOW_PROGRAM, window}}) {
+                QDir().mkpath(QFileInfo(to).path());
+                QFile::remove(to);
+                ASSERT_EQ(link(from.toLocal8Bit().constData(), to.toLocal8Bit().constData()), 0);
+            }
+            QFile conf(scratch.filePath("libexec/zifferon/qt.conf"));
             ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
             conf.write("[Paths]\nPlugins=" + runtime_.filePath("no-plugins").toLocal8Bit() + "\n");
         } else {

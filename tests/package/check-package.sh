@@ -29,6 +29,21 @@ expect_files() {
     # Where the program looks for its export module: ../lib/zifferon/modules from its own folder.
     file "$root/lib/zifferon/modules/zifferon-export.so" | grep -q 'ELF.*shared object' ||
         fail "the export module is missing"
+    # The window program, which the program starts in its place for the window and pictures.
+    file "$root/libexec/zifferon/zifferon-window" | grep -q 'ELF.*executable' ||
+        fail "the window program is missing"
+    # The program itself maps no Qt library: the window program has them.
+    if readelf -d "$root/bin/zifferon" | grep NEEDED | grep -q -i qt; then
+        fail "the program links Qt: $(readelf -d "$root/bin/zifferon" | grep NEEDED | tr '\n' ' ')"
+    fi
+    "$root/bin/zifferon" --order 3 --format csv |
+        cmp -s - <(printf '8,1,6,15\n3,5,7,15\n4,9,2,15\n15,15,15,15\n') ||
+        fail "the installed program does not write the 3 x 3 square"
+    local completion=$root/share/bash-completion/completions/zifferon
+    [ -f "$completion" ] || fail "no bash completion"
+    completed=$(bash -c 'source "$1"; COMP_WORDS=(zifferon --format p); COMP_CWORD=2; _zifferon
+                         echo "${COMPREPLY[*]}"' bash "$completion")
+    [ "$completed" = "png pdf" ] || fail "the completion of --format p gives '$completed'"
     local entry=$root/share/applications/zifferon.desktop
     desktop-file-validate "$entry" || fail "the desktop entry does not validate"
     for line in StartupWMClass=Zifferon StartupNotify=true 'Comment=.*' 'Comment\[de\]=.*' \
@@ -60,6 +75,7 @@ for icon in "$source_dir"/ui/zifferon.png "$source_dir"/packaging/icons/*; do
 done
 
 expect_hardened "$build/app/zifferon"
+expect_hardened "$build/libexec/zifferon/zifferon-window"
 objdump -d "$build/app/zifferon" | grep -A1 '^[0-9a-f]* <main>:' | grep -q endbr64 ||
     fail "the program was built without control-flow protection"
 

@@ -39,11 +39,15 @@ const ExportModule* LoadExportModuleFrom(const QString& path, QString& error) {
 const ExportModule* LoadExportModule(QString& error) {
     static const ExportModule* loaded = nullptr;
     if (loaded == nullptr) {
-        // In lib/zifferon/modules beside the program's folder, installed as in the build tree.
+        // In lib/zifferon/modules beside the program's folder, installed as in the build tree;
+        // the window program lies one folder deeper, in libexec/zifferon.
+        QDir folder(QCoreApplication::applicationDirPath());
+        if (folder.path().endsWith(QStringLiteral("/libexec/zifferon"))) {
+            folder.cdUp();
+        }
         loaded = LoadExportModuleFrom(
-            QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                                .filePath(QStringLiteral("../lib/zifferon/modules/"
-                                                         "zifferon-export.so"))),
+            QDir::cleanPath(folder.filePath(QStringLiteral("../lib/zifferon/modules/"
+                                                           "zifferon-export.so"))),
             error);
     }
     return loaded;

@@ -124,8 +124,8 @@ void PictureCommands::Copy() {
     }
     const SquareTable table = table_();
     auto* data = new PictureMimeData(form_.Picture(), Background());
-    data->setText(TableAsTabText(table));
-    data->setHtml(TableAsHtml(table));
+    data->setText(QString::fromStdString(TableAsTabText(table)));
+    data->setHtml(QString::fromStdString(TableAsHtml(table)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -183,7 +183,7 @@ std::optional<PictureCommands::SaveChoice> PictureCommands::AskWithDialog(
                       kTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].type};
 }
 
-bool PictureCommands::Render(FileType type, QByteArray& contents, QString& reason) {
+bool PictureCommands::MakeFile(FileType type, QByteArray& contents, QString& reason) {
     const vcl::DrawingRecord& picture = form_.Picture();
     QBuffer buffer(&contents);
     buffer.open(QIODevice::WriteOnly);
@@ -203,7 +203,7 @@ bool PictureCommands::Render(FileType type, QByteArray& contents, QString& reaso
             made = WritePdf(picture, Background(), buffer, A4PageLayout(), kPdfResolution);
             break;
         case FileType::Csv:
-            contents = TableAsCsv(table_());
+            contents = QByteArray::fromStdString(TableAsCsv(table_()));
             made = true;
             break;
     }
@@ -232,7 +232,7 @@ bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
     // cannot be made leaves the old one untouched.
     QByteArray contents;
     QString reason;
-    const bool saved = Render(type, contents, reason) && WriteFile(fileName, contents, reason);
+    const bool saved = MakeFile(type, contents, reason) && WriteFile(fileName, contents, reason);
     if (!saved) {
         ShowFailure(QStringLiteral("Speichern unter"),
                     QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")

@@ -51,6 +51,9 @@ public:
     // everything is written. On failure nothing is written or changed and a message box names the
     // file and the reason. True when the file was written.
     bool SaveTo(const QString& fileName, FileType type);
+    // The file of that type in memory, as SaveTo writes it; false, with the reason, when it
+    // cannot be made. The command line makes its pictures here too.
+    bool MakeFile(FileType type, QByteArray& contents, QString& reason);
     // The name the save command suggests, such as "zifferon-7x7-1.png".
     QString SuggestedFileName() const;
 
@@ -75,8 +78,6 @@ protected:
 
 private:
     std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath);
-    // The file of that type in memory; false, with the reason, when it cannot be made.
-    bool Render(FileType type, QByteArray& contents, QString& reason);
     // Writes the file atomically (ui/files/AtomicFile.h); false, with the reason, when it failed.
     static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;

@@ -1,4 +1,4 @@
-#include "app/DisplayCheck.h"
+#include "app/window/DisplayCheck.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

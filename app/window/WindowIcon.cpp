@@ -1,4 +1,4 @@
-#include "app/WindowIcon.h"
+#include "app/window/WindowIcon.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,14 +1,10 @@
-// What the program's start does before and around the start of Qt.
+// What the window's start does around the start of Qt: Qt's messages, held back until Qt has
+// found its platform.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 #include <vector>
-
-// Opens each of the standard file descriptors 0, 1 and 2 that is closed on /dev/null, so that
-// no file or connection opened later takes its number (the first warning printed would go into
-// it).
-void OpenClosedStandardStreams();
 
 // While it lives, Qt's messages are held back. A fatal one (Qt found no platform to show the
 // window on) ends the program with one line on standard error, built from the warnings before

@@ -1,24 +1,8 @@
-#include "app/Startup.h"
+#include "app/window/QtStartMessages.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-
-void OpenClosedStandardStreams() {
-    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
-            continue;
-        }
-        // The lowest free number, and so this one: the ones below it are open.
-        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (opened > fd) {
-            dup2(opened, fd);
-            close(opened);
-        }
-    }
-}
 
 std::vector<QtStartMessages::Message> QtStartMessages::held_;
 

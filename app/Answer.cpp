@@ -1,0 +1,29 @@
+#include "app/Answer.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include "app/StandardStreams.h"
+
+std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
+    switch (line.action) {
+        case CommandLine::Action::Help:
+            return PrintAnswer(kUsage, "help") ? 0 : 1;
+        case CommandLine::Action::Version:
+            return PrintAnswer("zifferon " ZIFFERON_VERSION "\n", "version") ? 0 : 1;
+        case CommandLine::Action::Refuse:
+            std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
+            return 2;
+        case CommandLine::Action::Squares:
+            if (IsPicture(line.format) && makePicture == nullptr) {
+                return std::nullopt;
+            }
+            // A reader that goes away (`| head -1`) ends the output with a failed write, not
+            // with a signal.
+            std::signal(SIGPIPE, SIG_IGN);
+            return WriteSquares(line, makePicture);
+        case CommandLine::Action::Window:
+            break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,11 @@
+// What both programs answer without the window: --help, --version, a refused line, and squares.
+#pragma once
+
+#include <optional>
+
+#include "app/CommandLine.h"
+#include "app/SquareOutput.h"
+
+// Answers the line and returns the exit status; nothing when the line asks for the window, or
+// for pictures while makePicture is empty (zifferon leaves both to the window program).
+std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture);
