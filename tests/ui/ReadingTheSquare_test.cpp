@@ -130,7 +130,7 @@ QPalette Dark(QPalette dark) {
     dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
     dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Text, QColor(0xdd, 0xdd, 0xee));  // the fields', not the picture's
     dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
     dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
     return dark;
@@ -173,6 +173,8 @@ void ExpectLinesStandOut(const QImage& shot) {
     for (const QPoint at : {QPoint(14, 30), QPoint(30, 14), QPoint(67, 30), QPoint(30, 68),
                             QPoint(86, 40), QPoint(40, 86)}) {
         EXPECT_GE(Contrast(shot.pixel(at), background), 4.5) << at.x() << "," << at.y();
+        // In the window's text colour, as the numbers.
+        EXPECT_EQ(QColor(shot.pixel(at)), QColor(0xee, 0xee, 0xee)) << at.x() << "," << at.y();
     }
 }
 
