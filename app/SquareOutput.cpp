@@ -16,7 +16,7 @@
 namespace {
 
 // Standard output is written in pieces of about this size.
-constexpr std::size_t kOutputPiece = 256 * 1024;
+constexpr std::size_t kOutputPiece = std::size_t{256} * 1024;
 
 // What an errno of writing a file means, in a few words.
 std::string FileError(int error) {

@@ -46,7 +46,8 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs
-failed=()
+# The targets run side by side, each on one core, and are reported in order once all are done.
+pids=()
 for target in "${targets[@]}"; do
     name=${target}_fuzz
     mkdir -p "build-fuzz/corpus/$name"
@@ -55,9 +56,15 @@ for target in "${targets[@]}"; do
     if [[ $target == Form* ]]; then
         options+=(-dict=fuzz/form.dict)
     fi
-    log=build-fuzz/logs/$name.log
-    if "build-fuzz/fuzz/$name" "${options[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
-        >"$log" 2>&1; then
+    "build-fuzz/fuzz/$name" "${options[@]}" "build-fuzz/corpus/$name" "fuzz/corpus/$name" \
+        >"build-fuzz/logs/$name.log" 2>&1 &
+    pids+=($!)
+done
+failed=()
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    log=build-fuzz/logs/${target}_fuzz.log
+    if wait "${pids[$i]}"; then
         echo "$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
     else
         echo "$target: FAILED (log in $log)"

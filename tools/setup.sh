@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
-    g++ clang libclang-rt-14-dev cmake make clang-format
+    g++ clang libclang-rt-14-dev cmake make clang-format clang-tidy shellcheck
     qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -17,10 +17,8 @@ SquareTable::SquareTable(const MagicSquare& square)
         return;
     }
     size_ = n + 1;
-    values_.assign(static_cast<std::size_t>(size_ * size_), 0);
-    const auto at = [this](int r, int c) -> std::int32_t& {
-        return values_[static_cast<std::size_t>((r - 1) * size_ + (c - 1))];
-    };
+    values_.assign(static_cast<std::size_t>(size_) * static_cast<std::size_t>(size_), 0);
+    const auto at = [this](int r, int c) -> std::int32_t& { return values_[Index(r, c)]; };
     for (int r = 1; r <= n; ++r) {
         for (int c = 1; c <= n; ++c) {
             const std::int32_t cell = square.Cells(r, c);

@@ -23,11 +23,14 @@ public:
     int StartNumber() const { return startNumber_; }
 
     // The number in table row r, column c, both counted from 1 to Size().
-    std::int32_t operator()(int r, int c) const {
-        return values_[static_cast<std::size_t>((r - 1) * size_ + (c - 1))];
-    }
+    std::int32_t operator()(int r, int c) const { return values_[Index(r, c)]; }
 
 private:
+    std::size_t Index(int r, int c) const {
+        return static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(size_) +
+               static_cast<std::size_t>(c - 1);
+    }
+
     int size_ = 0;
     int rows_ = 0;
     int startNumber_ = 0;

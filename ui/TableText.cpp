@@ -9,13 +9,14 @@ namespace {
 // Decimal text, with a leading minus sign for a negative number and no grouping.
 void AppendNumber(std::string& text, std::int32_t value) {
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    auto* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     text.append(digits, end);
 }
 
 std::string Separated(const SquareTable& table, char separator) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(table.Size() * table.Size() * 6));
+    const auto size = static_cast<std::size_t>(table.Size());
+    text.reserve(size * size * 6);
     for (int r = 1; r <= table.Size(); ++r) {
         for (int c = 1; c <= table.Size(); ++c) {
             if (c > 1) {
@@ -43,7 +44,7 @@ std::string TableAsHtml(const SquareTable& table) {
     std::string html =
         "<html><head><meta charset=\"utf-8\"/></head><body>\n"
         "<table style=\"border-collapse: collapse\">\n";
-    html.reserve(static_cast<std::size_t>(size * size * 60 + 200));
+    html.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 60 + 200);
     for (int r = 1; r <= size; ++r) {
         html += "<tr>";
         for (int c = 1; c <= size; ++c) {

@@ -89,10 +89,10 @@ DisplayCheck::DisplayCheck(const std::string& platform, const std::string& displ
         Split(platform.empty() ? Get("QT_QPA_PLATFORM") : platform);
     if (platforms.empty()) {
         if (!Get("WAYLAND_DISPLAY").empty()) {
-            platforms.push_back("wayland");
+            platforms.emplace_back("wayland");
         }
         if (!Get("DISPLAY").empty() || !display.empty()) {
-            platforms.push_back("xcb");
+            platforms.emplace_back("xcb");
         }
     }
     if (platforms.empty()) {

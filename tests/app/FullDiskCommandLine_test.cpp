@@ -108,8 +108,8 @@ TEST_P(FullDiskCommandLine, NeverLosesAFileAndSaysWhyAWriteFailed) {
 INSTANTIATE_TEST_SUITE_P(Files, FullDiskCommandLine,
                          testing::Values("quadrat.png", "quadrat.svg", "quadrat.pdf",
                                          "quadrat.csv"),
-                         [](const auto& info) {
-                             return QString(info.param).section('.', 1).toStdString();
+                         [](const auto& test) {
+                             return QString(test.param).section('.', 1).toStdString();
                          });
 
 }  // namespace

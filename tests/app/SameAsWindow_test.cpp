@@ -96,10 +96,10 @@ TEST_P(SameAsWindow, PicturesAreTheWindowsSave) {
 INSTANTIATE_TEST_SUITE_P(Squares, SameAsWindow,
                          testing::Values(Square{3, 1}, Square{5, 7}, Square{17, 50},
                                          Square{49, 50}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.order) + "x" +
-                                    std::to_string(info.param.order) + "from" +
-                                    std::to_string(info.param.start);
+                         [](const auto& test) {
+                             return std::to_string(test.param.order) + "x" +
+                                    std::to_string(test.param.order) + "from" +
+                                    std::to_string(test.param.start);
                          });
 
 // The caller's Qt settings: a platform without a display at hand, and a scaling and a font
@@ -117,8 +117,8 @@ TEST_P(PictureEnvironment, ChangesNothingInThePicture) {
 INSTANTIATE_TEST_SUITE_P(Settings, PictureEnvironment,
                          testing::Values("QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORM=wayland",
                                          "QT_SCALE_FACTOR=2", "QT_FONT_DPI=144"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& test) {
+                             std::string name = test.param;
                              for (char& c : name) {
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              }

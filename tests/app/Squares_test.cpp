@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  Refused("an --output pattern needs {n} for a range of orders and {s} for a "
                          "range of start numbers, such as quadrat-{n}-{s}.csv")}),
-    [](const auto& info) { return TestName(info.param.arguments.join(' ').toStdString()); });
+    [](const auto& test) { return TestName(test.param.arguments.join(' ').toStdString()); });
 
 // Every square once, ascending by order and then by start number, one empty line between two.
 // A square's size and magic sum tell its order n and start number s: n lines of n + 1 numbers

@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
             {"-style"}, 2, "", "zifferon: option '-style' needs a value (see zifferon --help)\n"},
         // Qt's own options pass, on to the display check.
         CommandLineCase{{"-style", "Fusion", "--reverse", "-stylesheet=a.qss"}, 1, "", kNoDisplay}),
-    [](const testing::TestParamInfo<CommandLineCase>& info) {
-        return TestName(info.param.arguments.join(' ').toStdString());
+    [](const testing::TestParamInfo<CommandLineCase>& test) {
+        return TestName(test.param.arguments.join(' ').toStdString());
     });
 
 // --- An answer that cannot be written (a full disk): one line, status 1.
@@ -252,8 +252,8 @@ TEST_P(UnwritableAnswer, SaysSoInOneLineAndFails) {
 INSTANTIATE_TEST_SUITE_P(ToDevFull, UnwritableAnswer,
                          testing::Values(UnwritableCase{"--help", "help"},
                                          UnwritableCase{"--version", "version"}),
-                         [](const testing::TestParamInfo<UnwritableCase>& info) {
-                             return TestName(info.param.option);
+                         [](const testing::TestParamInfo<UnwritableCase>& test) {
+                             return TestName(test.param.option);
                          });
 
 // Started with standard output closed, as some launchers do, the answer goes nowhere and is no
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "the Wayland compositor at WAYLAND_DISPLAY=wayland-test does not answer"},
         NoDisplayCase{"Wayland without Qt's plugin",
                       "Could not find the Qt platform plugin \"wayland\""}),
-    [](const testing::TestParamInfo<NoDisplayCase>& info) { return TestName(info.param.name); });
+    [](const testing::TestParamInfo<NoDisplayCase>& test) { return TestName(test.param.name); });
 
 // --- An X server whose only client is the program: it resets whenever its last client leaves,
 // so a moment without a client between the display check and Qt's own connection would let a

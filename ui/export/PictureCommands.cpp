@@ -35,7 +35,8 @@ constexpr std::array<TypeInfo, 4> kTypes = {{
 
 // An action with a German text, the shortcut shown as a German keyboard names it, and the
 // shortcut itself, for the whole window.
-QAction* MakeAction(QObject* parent, const char* text, const char* shownKey, QKeySequence key) {
+QAction* MakeAction(QObject* parent, const char* text, const char* shownKey,
+                    const QKeySequence& key) {
     auto* action =
         new QAction(QString::fromUtf8(text) + u'\t' + QString::fromUtf8(shownKey), parent);
     action->setShortcut(key);

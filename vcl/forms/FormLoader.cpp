@@ -142,7 +142,7 @@ private:
             }
             const auto* type =
                 std::find_if(std::begin(kControlClasses), std::end(kControlClasses),
-                             [&child](const auto& type) { return child.className == type.name; });
+                             [&child](const auto& known) { return child.className == known.name; });
             if (type == std::end(kControlClasses)) {
                 return FormDescriptionError{
                     child.line, "unknown class " + child.className + " of " + child.name};

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace vcl {
 namespace {
@@ -60,7 +61,9 @@ struct Token {
 
 // The token at line[pos], which is not a space; moves pos past it.
 Token ReadToken(std::string_view line, std::size_t& pos) {
-    const auto invalid = [](std::string message) { return Token{Token::Kind::Invalid, message}; };
+    const auto invalid = [](std::string message) {
+        return Token{Token::Kind::Invalid, std::move(message)};
+    };
     const auto skip = [&](bool (*belongs)(char)) {
         while (pos < line.size() && belongs(line[pos])) {
             ++pos;
@@ -256,7 +259,8 @@ private:
         using Kind = FormValue::Kind;
         if (token.kind == Token::Kind::End) {
             return "missing value for property " + quoted;
-        } else if (token.kind == Token::Kind::Integer) {
+        }
+        if (token.kind == Token::Kind::Integer) {
             value.integer = token.integer;
         } else if (token.kind == Token::Kind::String || token.IsName()) {
             value.text = token.text;
@@ -308,7 +312,7 @@ private:
                 return std::nullopt;
             }
             if (!after.Is(',')) {
-                return Expected("\",\" or \"]\"" + where, after);
+                return Expected(R"("," or "]")" + where, after);
             }
         }
     }

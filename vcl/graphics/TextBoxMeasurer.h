@@ -50,7 +50,7 @@ private:
         int height;
         int ascent;
         std::array<std::int32_t, kFastCount> charUnits;  // advance in 1/64 pixel, or kUnknown
-        std::array<PairState, kFastCount * kFastCount> pairs;
+        std::array<PairState, std::size_t{kFastCount} * kFastCount> pairs;
     };
 
     static std::int32_t Units(Entry& entry, const QString& text);

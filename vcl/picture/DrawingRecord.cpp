@@ -122,9 +122,9 @@ void DrawingRecord::AddLine(QPoint from, QPoint to, int width, QColor color) {
         Add({AxisAlignedBox(from, to, width), Kind::Rectangle, colorIndex}, from.x() == to.x());
         return;
     }
-    QPainterPath outline = SlantedOutline(from, to, width);
+    const QPainterPath outline = SlantedOutline(from, to, width);
     const QRect box = outline.boundingRect().toAlignedRect();
-    slantedLines_.push_back({std::move(outline), colorIndex});
+    slantedLines_.push_back({outline, colorIndex});  // an implicitly shared copy
     Add({box, Kind::SlantedLine, static_cast<int>(slantedLines_.size() - 1)}, false);
 }
 

@@ -170,7 +170,7 @@ void PictureView::SetZoom(int percent, QPoint anchor) {
 }
 
 void PictureView::StepZoom(int steps, QPoint anchor) {
-    const auto current = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    const auto* const current = std::find(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
     const auto index = std::clamp<std::ptrdiff_t>((current - kZoomSteps.begin()) + steps, 0,
                                                   std::ssize(kZoomSteps) - 1);
     SetZoom(kZoomSteps[static_cast<std::size_t>(index)], anchor);

@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown property \"enabled\" of TLabel"},
         BadCase{"ComponentAsSetting", "Caption = \"Probe\"", "Side = Go", 0,
                 "unknown property \"Side\" of TTestForm"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<BadCase>& test) { return std::string(test.param.what); });
 
 TEST(FormLoader, TakesPlacesAndSizesUpToTheirBounds) {
     const struct {

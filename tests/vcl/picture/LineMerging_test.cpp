@@ -155,6 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
               Line({10, 20}, {10, 38}, 1, Qt::red), Line({20, 30}, {50, 30}, 1)},
              3,
              3}),
-    [](const testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<Case>& test) { return "Case" + std::to_string(test.index); });
 
 }  // namespace
