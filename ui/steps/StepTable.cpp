@@ -223,7 +223,9 @@ void StepTable::FitBoxes() {
     }
     origin_ = QPoint((width() - boxWidth_ * Size()) / 2, (height() - boxHeight_ * Size()) / 2);
     const int inner = InnerWidth(boxWidth_);
-    numberFont_.setPixelSize(FittedPixelSize(numberFont_, widestNumber, inner, boxHeight_ / 2));
+    if (QFontMetrics(numberFont_).horizontalAdvance(widestNumber) > inner) {
+        numberFont_.setPixelSize(FittedPixelSize(numberFont_, widestNumber, inner, boxHeight_ / 2));
+    }
     sumFont_ = font();
     sumFont_.setBold(true);
     sumFont_.setPixelSize(FittedPixelSize(sumFont_, widestSum, inner, boxHeight_ / 2));
