@@ -206,8 +206,8 @@ void StepTable::changeEvent(QEvent* event) {
 
 void StepTable::FitBoxes() {
     // Square boxes, n + 1 of them across the widget's shorter side, with numbers half as tall
-    // as a box. Where the widest number would not fit across a square box, the boxes widen as
-    // far as the widget's width allows, so that a large square keeps readable numbers.
+    // as a box. Where the widest number or sum would not fit across a square box, the boxes
+    // widen as far as the widget's width allows, so that a large square keeps readable numbers.
     boxHeight_ = std::max(1, std::min(width(), height()) / Size());
     boxWidth_ = boxHeight_;
     const std::int64_t first = steps_.empty() ? 0 : steps_.front().number;
@@ -217,7 +217,9 @@ void StepTable::FitBoxes() {
         Widest(std::abs(first) > std::abs(last) ? first * rows_ : last * rows_);
     numberFont_ = font();
     numberFont_.setPixelSize(std::max(1, boxHeight_ / 2));
-    const int wanted = BoxWidthFor(QFontMetrics(numberFont_).horizontalAdvance(widestNumber));
+    const QFontMetrics metrics(numberFont_);
+    const int wanted = BoxWidthFor(
+        std::max(metrics.horizontalAdvance(widestNumber), metrics.horizontalAdvance(widestSum)));
     if (wanted > boxWidth_) {
         boxWidth_ = std::max(boxWidth_, std::min(wanted, width() / Size()));
     }
@@ -226,9 +228,11 @@ void StepTable::FitBoxes() {
     if (QFontMetrics(numberFont_).horizontalAdvance(widestNumber) > inner) {
         numberFont_.setPixelSize(FittedPixelSize(numberFont_, widestNumber, inner, boxHeight_ / 2));
     }
-    sumFont_ = font();
-    sumFont_.setBold(true);
-    sumFont_.setPixelSize(FittedPixelSize(sumFont_, widestSum, inner, boxHeight_ / 2));
+    // The sums as large as the numbers, where they fit.
+    sumFont_ = numberFont_;
+    if (QFontMetrics(sumFont_).horizontalAdvance(widestSum) > inner) {
+        sumFont_.setPixelSize(FittedPixelSize(sumFont_, widestSum, inner, boxHeight_ / 2));
+    }
 }
 
 void StepTable::paintEvent(QPaintEvent* event) {

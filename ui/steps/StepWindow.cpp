@@ -135,7 +135,9 @@ StepWindow::StepWindow(int rows, std::int32_t startNumber, QWidget* parent)
     OnKeys(this, {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
 
     ForwardButton->setFocus();
-    resize(1000, 760);
+    // Large, for a large square and a projector: four fifths of the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(screen ? screen->availableGeometry().size() * 4 / 5 : QSize(1000, 760));
     ShowState();
 }
 
