@@ -206,8 +206,9 @@ void StepTable::changeEvent(QEvent* event) {
 
 void StepTable::FitBoxes() {
     // Square boxes, n + 1 of them across the widget's shorter side, with numbers half as tall
-    // as a box. Where the widest number or sum would not fit across a square box, the boxes
-    // widen as far as the widget's width allows, so that a large square keeps readable numbers.
+    // as a box. Where the widest number or sum at a readable size would not fit across a square
+    // box, the boxes widen as far as the widget's width allows, so that a large square keeps
+    // readable numbers.
     boxHeight_ = std::max(1, std::min(width(), height()) / Size());
     boxWidth_ = boxHeight_;
     const std::int64_t first = steps_.empty() ? 0 : steps_.front().number;
@@ -215,14 +216,16 @@ void StepTable::FitBoxes() {
     const QString widestNumber = Widest(std::abs(first) > std::abs(last) ? first : last);
     const QString widestSum =
         Widest(std::abs(first) > std::abs(last) ? first * rows_ : last * rows_);
+    // A readable size: half the box, but no more than 12 px.
     numberFont_ = font();
-    numberFont_.setPixelSize(std::max(1, boxHeight_ / 2));
+    numberFont_.setPixelSize(std::max(1, std::min(boxHeight_ / 2, 12)));
     const QFontMetrics metrics(numberFont_);
     const int wanted = BoxWidthFor(
         std::max(metrics.horizontalAdvance(widestNumber), metrics.horizontalAdvance(widestSum)));
     if (wanted > boxWidth_) {
         boxWidth_ = std::max(boxWidth_, std::min(wanted, width() / Size()));
     }
+    numberFont_.setPixelSize(std::max(1, boxHeight_ / 2));
     origin_ = QPoint((width() - boxWidth_ * Size()) / 2, (height() - boxHeight_ * Size()) / 2);
     const int inner = InnerWidth(boxWidth_);
     if (QFontMetrics(numberFont_).horizontalAdvance(widestNumber) > inner) {
