@@ -27,8 +27,9 @@ void TForm1::FormCreate() {
     StartNumber = 1;
     PictureArea()->SetTable(&pictureTable_);
     commands_ = std::make_unique<PictureCommands>(*this, [this] { return SquareTable(*this); });
-    steps_ = std::make_unique<StepCommand>(*this, *PictureArea(),
-                                           [this] { return std::pair{Rows, StartNumber}; });
+    steps_ = std::make_unique<StepCommand>(*this, *PictureArea(), [this] {
+        return std::pair{Rows, StartNumber};
+    });
 }
 
 void TForm1::Button1Click() {
