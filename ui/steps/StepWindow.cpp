@@ -77,7 +77,7 @@ StepWindow::StepWindow(int rows, std::int32_t startNumber, QWidget* parent)
     Line->setFocusPolicy(Qt::StrongFocus);
     Sums->setWordWrap(true);
     Sums->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Sums->setFocusPolicy(Qt::StrongFocus);
+    Sums->setFocusPolicy(Qt::NoFocus);
     Sums->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Speed->setRange(SlowestSpeed, FastestSpeed);
@@ -246,6 +246,8 @@ void StepWindow::ShowState() {
     }
     if (Sums->text() != sums) {
         Sums->setText(sums);
+        // Tab reaches the sums only while there are any.
+        Sums->setFocusPolicy(sums.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     }
     BackButton->setEnabled(shown > 0);
     FirstButton->setEnabled(shown > 0);

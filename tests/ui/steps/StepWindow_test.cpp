@@ -92,14 +92,18 @@ TEST_F(StepWindowTest, AScreenReaderFollowsTheWalk) {
     Generate(5, 1);
     StepWindow* steps = OpenByKey();
     ASSERT_NE(steps, nullptr);
-    for (QWidget* control : steps->findChildren<QWidget*>()) {
-        if (control->focusPolicy() != Qt::NoFocus && control->isVisible() &&
-            control != steps->Line && control != steps->Sums) {
-            EXPECT_FALSE(
-                QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
-                << control->metaObject()->className();
+    // Every control Tab reaches has a name, before the walk and at its end.
+    const auto expectNamed = [&] {
+        for (QWidget* control : steps->findChildren<QWidget*>()) {
+            if (control->focusPolicy() != Qt::NoFocus && control->isVisible()) {
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)
+                                 ->text(QAccessible::Name)
+                                 .isEmpty())
+                    << control->metaObject()->className();
+            }
         }
-    }
+    };
+    expectNamed();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(steps->Table);
     ASSERT_EQ(table->role(), QAccessible::Table);
     QAccessibleTableInterface* cells = table->tableInterface();
@@ -135,6 +139,7 @@ TEST_F(StepWindowTest, AScreenReaderFollowsTheWalk) {
         EXPECT_EQ(sums->text(QAccessible::Name).contains("M = n · s + n(n² − 1)/2 = 65"), k == 25);
     }
     EXPECT_EQ(line->text(QAccessible::Name), "25: über den oberen Rand, in die unterste Zeile");
+    expectNamed();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(cells->cellAt(i, 5)->text(QAccessible::Name), "65");
         EXPECT_EQ(cells->cellAt(5, i)->text(QAccessible::Name), "65");
