@@ -6,6 +6,7 @@
 
 #include "ui/SquareTable.h"
 #include "ui/export/PictureCommands.h"
+#include "ui/steps/StepCommand.h"
 #include "vcl/picture/PictureView.h"
 
 TForm1* Form1 = nullptr;
@@ -26,6 +27,9 @@ void TForm1::FormCreate() {
     StartNumber = 1;
     PictureArea()->SetTable(&pictureTable_);
     commands_ = std::make_unique<PictureCommands>(*this, [this] { return SquareTable(*this); });
+    steps_ = std::make_unique<StepCommand>(*this, *PictureArea(), [this] {
+        return std::pair{Rows, StartNumber};
+    });
 }
 
 void TForm1::Button1Click() {
@@ -44,5 +48,8 @@ void TForm1::Button1Click() {
     DrawSquare();
     if (commands_) {
         commands_->SetEnabled(true);
+    }
+    if (steps_) {
+        steps_->Action->setEnabled(true);
     }
 }

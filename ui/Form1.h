@@ -14,6 +14,7 @@
 #include "vcl/forms/Form.h"
 
 class PictureCommands;
+class StepCommand;
 
 class TForm1 : public TForm, private MagicSquare {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
 
     // Copy, save and print of the drawn square (ui/export/PictureCommands.h); made by FormCreate.
     PictureCommands* Commands() const { return commands_.get(); }
+    // The step-by-step window's command (ui/steps/StepCommand.h); made by FormCreate.
+    StepCommand* Steps() const { return steps_.get(); }
 
 public slots:
     // Handlers the description names.
@@ -60,6 +63,7 @@ private:
     // The drawn square as a table, for the picture area's screen reader and tooltips.
     SquarePictureTable pictureTable_{*this, Picture()};
     std::unique_ptr<PictureCommands> commands_;
+    std::unique_ptr<StepCommand> steps_;
 
     friend class TForm1Access;
 };
