@@ -14,11 +14,13 @@ std::vector<WalkStep> SiameseWalk(int rows, std::int32_t startNumber) {
     steps.reserve(count);
     std::vector<bool> filled(count, false);
     const auto isFilled = [&](WalkCell cell) {
-        return filled[static_cast<std::size_t>((cell.row - 1) * n + (cell.column - 1))];
+        return filled[static_cast<std::size_t>(cell.row - 1) * static_cast<std::size_t>(n) +
+                      static_cast<std::size_t>(cell.column - 1)];
     };
     const auto place = [&](std::int32_t number, WalkCell cell, WalkRule rule, WalkCell taken) {
         assert(!isFilled(cell));
-        filled[static_cast<std::size_t>((cell.row - 1) * n + (cell.column - 1))] = true;
+        filled[static_cast<std::size_t>(cell.row - 1) * static_cast<std::size_t>(n) +
+               static_cast<std::size_t>(cell.column - 1)] = true;
         steps.push_back({number, cell, rule, taken});
     };
 

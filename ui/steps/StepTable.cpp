@@ -48,8 +48,8 @@ StepTable::StepTable(int rows, std::int32_t startNumber, QWidget* parent)
     InstallStepTableAccessibility();
     for (std::size_t k = 0; k < steps_.size(); ++k) {
         const WalkCell cell = steps_[k].cell;
-        stepAt_[static_cast<std::size_t>((cell.row - 1) * rows_ + (cell.column - 1))] =
-            static_cast<int>(k);
+        stepAt_[static_cast<std::size_t>(cell.row - 1) * static_cast<std::size_t>(rows_) +
+                static_cast<std::size_t>(cell.column - 1)] = static_cast<int>(k);
     }
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

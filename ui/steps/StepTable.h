@@ -65,7 +65,8 @@ protected:
 private:
     // The step that fills a cell of the square, from 0.
     int StepAt(int row, int column) const {
-        return stepAt_[static_cast<std::size_t>((row - 1) * rows_ + (column - 1))];
+        return stepAt_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(rows_) +
+                       static_cast<std::size_t>(column - 1)];
     }
     CellColours BoxColours(int row, int column) const;
     // The boxes a change of the last step shown repaints: the step's cell and its taken cell.
