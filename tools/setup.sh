@@ -4,6 +4,7 @@
 #   tools/setup.sh            install what is missing, configure and build into build/
 #   tools/setup.sh --sanitize also build build-sanitize/ with AddressSanitizer and UBSan
 #   tools/setup.sh --install-only  only install what is missing
+#   tools/setup.sh --program  build only the program (no tests or benchmarks), for tools/start.sh
 #
 # The plain build uses g++, the sanitized one clang, so that both compilers see the code.
 # Installing is idempotent: apt-get runs only when a package is missing, with sudo only when
@@ -46,15 +47,21 @@ fi
 
 jobs=$(nproc)
 
-build() {
+configure() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -DZIFFERON_WERROR=ON "$@" >/dev/null
-    cmake --build "$folder" --parallel "$jobs"
 }
 
-build build -DCMAKE_CXX_COMPILER=g++
+configure build -DCMAKE_CXX_COMPILER=g++
+if [ "${1:-}" = "--program" ]; then
+    # The program, the window program it starts and the export module it loads.
+    cmake --build build --parallel "$jobs" --target zifferon zifferon_window zifferon_export
+    exit 0
+fi
+cmake --build build --parallel "$jobs"
 if [ "${1:-}" = "--sanitize" ]; then
-    build build-sanitize -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCHMARKS=OFF \
+    configure build-sanitize -DZIFFERON_SANITIZE=ON -DZIFFERON_BENCHMARKS=OFF \
         -DCMAKE_CXX_COMPILER=clang++
+    cmake --build build-sanitize --parallel "$jobs"
 fi
