@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include <QFile>
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -30,6 +31,19 @@ void TForm1::FormCreate() {
     steps_ = std::make_unique<StepCommand>(*this, *PictureArea(), [this] {
         return std::pair{Rows, StartNumber};
     });
+    // Return or Enter in a field generates, as the button does.
+    for (TSpinEdit* field : {SpinEdit1, SpinEdit2}) {
+        connect(field, &TSpinEdit::Entered, this, &TForm1::Button1Click);
+    }
+    // The window shrinks no further than keeps the panel's labels, fields and button whole: the
+    // panel's width, and its lowest control's bottom with the space its first one has above.
+    int top = Panel1->height();
+    int bottom = 0;
+    for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        top = std::min(top, control->y());
+        bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
+    setMinimumSize(Panel1->width(), bottom + std::min(top, Panel1->height() - bottom));
 }
 
 void TForm1::Button1Click() {

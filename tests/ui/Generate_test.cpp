@@ -108,6 +108,39 @@ TEST_F(Generate, FieldBeingEditedIsClampedWhenItLosesTheFocus) {
     EXPECT_TRUE(form().Button1->hasFocus());
 }
 
+// Return in the rows field and keypad Enter in the start field generate as the button does: the
+// field clamps what was typed, and the focus stays where the user types.
+TEST_F(Generate, ReturnOrEnterInAFieldGenerates) {
+    TypeInto(form().SpinEdit1, "50");
+    QTest::keyClick(form().SpinEdit1, Qt::Key_Return);
+    EXPECT_EQ(form().SpinEdit1->Text(), "49");
+    ExpectSquareDrawn(49);
+    EXPECT_TRUE(form().SpinEdit1->hasFocus());
+
+    TypeInto(form().SpinEdit1, "6");
+    TypeInto(form().SpinEdit2, "0");
+    QTest::keyClick(form().SpinEdit2, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form().SpinEdit1->Text(), "5");
+    EXPECT_EQ(form().SpinEdit2->Text(), "1");
+    ExpectSquareDrawn(5);
+    EXPECT_EQ(TForm1Access::StartNumber(form()), 1);
+}
+
+// The window starts at its designed size and can be shrunk until the panel's controls would be
+// cut, no further.
+TEST_F(Generate, TheWindowShrinksNoFurtherThanItsControls) {
+    EXPECT_EQ(form().ClientWidth(), 288);
+    EXPECT_EQ(form().ClientHeight(), 191);
+    form().resize(10, 10);
+    QApplication::processEvents();
+    EXPECT_EQ(form().size(), QSize(102, 182));
+    for (const QWidget* control : form().Panel1->findChildren<QWidget*>()) {
+        EXPECT_TRUE(
+            form().rect().contains(QRect(control->mapTo(&form(), QPoint(0, 0)), control->size())))
+            << control->objectName().toStdString();
+    }
+}
+
 TEST_F(Generate, AnEvenOrderSteppedByHandIsLoweredByGenerate) {
     TypeInto(form().SpinEdit1, "4");
     QTest::keyClick(form().SpinEdit1, Qt::Key_Up);

@@ -1,6 +1,7 @@
 #include "vcl/controls/SpinEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -117,6 +118,17 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 // Wide enough for the longer of the two bounds, in the style's spin box frame and buttons.
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        ClampShownNumber();
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+    if (enter) {
+        emit Entered();
+    }
+}
+
 QSize TSpinEdit::sizeHint() const {
     return HintForTextHeight(lineEdit()->sizeHint().height());
 }

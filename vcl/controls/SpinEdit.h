@@ -57,6 +57,12 @@ public:
     // What the field shows, exactly as typed.
     String Text() const;
 
+signals:
+    // Return or keypad Enter was pressed in the field, after it brought a number outside its
+    // bounds to the nearer bound, as it does when it loses the focus.
+    void Entered();
+
+public:
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
     void stepBy(int steps) override;
@@ -66,6 +72,7 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowNumber(int value);
