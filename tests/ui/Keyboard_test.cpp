@@ -113,16 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScrollKey{Qt::Key_Home, "Home", [](QPoint, QPoint, QPoint, QPoint) { return QPoint(); }},
         ScrollKey{Qt::Key_End, "End", [](QPoint, QPoint, QPoint, QPoint e) { return e; }}));
 
-TEST_F(Keyboard, EnterOnTheButtonGeneratesButNotInAField) {
+// Return and Enter press the focused button; the button is not the window's default button
+// (Return in a field generates through the field itself: see the Generate tests).
+TEST_F(Keyboard, EnterOnTheButtonGeneratesWithoutADefaultButton) {
     form().SpinEdit1->SetValue(7);
-    form().SpinEdit1->setFocus();
-    for (Qt::KeyboardModifiers modifiers :
-         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, modifiers);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, modifiers);
-    }
-    Shot();
-    EXPECT_TRUE(form().Picture().IsEmpty());
     form().Button1->setFocus();
     QTest::keyClick(form().Button1, Qt::Key_Return);
     Shot();
