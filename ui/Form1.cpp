@@ -5,9 +5,11 @@
 #include <climits>
 #include <string>
 
+#include "ui/PictureMenu.h"
 #include "ui/SquareTable.h"
 #include "ui/export/PictureCommands.h"
 #include "ui/steps/StepCommand.h"
+#include "ui/view/ViewCommands.h"
 #include "vcl/picture/PictureView.h"
 
 TForm1* Form1 = nullptr;
@@ -31,6 +33,13 @@ void TForm1::FormCreate() {
     steps_ = std::make_unique<StepCommand>(*this, *PictureArea(), [this] {
         return std::pair{Rows, StartNumber};
     });
+    view_ = new ViewCommands(*this, *PictureArea(), *Panel1);
+    ArrangePictureMenu(
+        *PictureArea(),
+        {{view_->ZoomInAction, view_->ZoomOutAction, view_->ResetZoomAction,
+          view_->WholeSquareAction, view_->FitWindowAction, view_->ZoomLine},
+         {commands_->CopyAction, commands_->SaveAction, commands_->PrintAction},
+         {steps_->Action, view_->FullScreenAction, view_->KeysAction, view_->AboutAction}});
     // Return or Enter in a field generates, as the button does.
     for (TSpinEdit* field : {SpinEdit1, SpinEdit2}) {
         connect(field, &TSpinEdit::Entered, this, &TForm1::Button1Click);

@@ -15,6 +15,7 @@
 
 class PictureCommands;
 class StepCommand;
+class ViewCommands;
 
 class TForm1 : public TForm, private MagicSquare {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     PictureCommands* Commands() const { return commands_.get(); }
     // The step-by-step window's command (ui/steps/StepCommand.h); made by FormCreate.
     StepCommand* Steps() const { return steps_.get(); }
+    // Zoom, full screen, the keys and About (ui/view/ViewCommands.h); made by FormCreate.
+    ViewCommands* View() const { return view_; }
 
 public slots:
     // Handlers the description names.
@@ -64,6 +67,7 @@ private:
     SquarePictureTable pictureTable_{*this, Picture()};
     std::unique_ptr<PictureCommands> commands_;
     std::unique_ptr<StepCommand> steps_;
+    ViewCommands* view_ = nullptr;  // a child of the window
 
     friend class TForm1Access;
 };

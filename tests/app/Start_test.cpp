@@ -211,8 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CommandLineCase{{"--help"}, 0, "Usage: zifferon [QT-OPTION...]\n", ""},
         CommandLineCase{{"-h"}, 0, "Usage: zifferon", ""},
-        CommandLineCase{{"--version"}, 0, "zifferon 1.0.0\n", ""},
-        CommandLineCase{{"-style", "Fusion", "--version"}, 0, "zifferon 1.0.0\n", ""},
+        CommandLineCase{{"--version"}, 0, "zifferon 1.1.0\n", ""},
+        CommandLineCase{{"-style", "Fusion", "--version"}, 0, "zifferon 1.1.0\n", ""},
         CommandLineCase{{"--frobnicate"},
                         2,
                         "",

@@ -167,6 +167,24 @@ void PictureView::SetZoom(int percent, QPoint anchor) {
     horizontalScrollBar()->setValue(RoundEdge(widgetPoint.x() - anchor.x()));
     verticalScrollBar()->setValue(RoundEdge(widgetPoint.y() - anchor.y()));
     widget()->update();
+    emit ZoomChanged(zoom_);
+}
+
+void PictureView::ZoomToWholePicture() {
+    const QRect bounds = record_.Bounds();
+    if (bounds.isEmpty()) {
+        return;
+    }
+    // The area without scroll bars is the whole scroll area (it has no frame).
+    const QSize room = size();
+    const auto fits = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(), [&](int step) {
+        const double s = step / 100.0;
+        return RoundEdge((bounds.right() + 1) * s) <= room.width() &&
+               RoundEdge((bounds.bottom() + 1) * s) <= room.height();
+    });
+    SetZoom(fits == kZoomSteps.rend() ? kZoomSteps.front() : *fits, QPoint());
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
 }
 
 void PictureView::StepZoom(int steps, QPoint anchor) {

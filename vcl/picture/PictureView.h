@@ -43,7 +43,15 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ResetZoom();
+    // Zooms to the largest step at which the whole picture shows in the area without scroll
+    // bars (25 % when even that is too large), from the top left corner.
+    void ZoomToWholePicture();
 
+signals:
+    // The zoom has changed to percent.
+    void ZoomChanged(int percent);
+
+public:
     // What the picture shows as a table; nothing (the default) leaves the area an unnamed, empty
     // table. The table must outlive the view or be reset first.
     void SetTable(const PictureTable* table);

@@ -149,11 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ContextMenu = ExportFixture;
 
-// Right-clicks the picture (or presses the menu key while it has the focus) and returns the
-// texts and states of the menu's entries.
-QStringList MenuEntries(TForm1& form, bool byKey = false) {
+// How the picture's context menu is opened.
+enum class Opened { ByMouse, ByMenuKey, ByShiftF10 };
+
+// Opens the picture's context menu and returns the texts and states of its entries, "—" for a
+// separator.
+QStringList MenuEntries(TForm1& form, Opened how = Opened::ByMouse) {
     QWidget* receiver = form.PictureArea()->viewport();
-    if (byKey) {
+    if (how != Opened::ByMouse) {
         QApplication::processEvents();  // the picture area fits itself to the new picture
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -166,32 +169,55 @@ QStringList MenuEntries(TForm1& form, bool byKey = false) {
         QWidget* popup = QApplication::activePopupWidget();
         if (auto* menu = qobject_cast<QMenu*>(popup)) {
             for (QAction* action : menu->actions()) {
-                entries << action->text() + (action->isEnabled() ? "" : " (aus)");
+                entries << (action->isSeparator()
+                                ? QString("—")
+                                : action->text() + (action->isEnabled() ? "" : " (aus)"));
             }
             menu->close();
         }
     });
+    if (how == Opened::ByShiftF10) {
+        QTest::keyClick(receiver, Qt::Key_F10, Qt::ShiftModifier);
+        return entries;
+    }
     // For the menu key the X11 platform sends the focus widget such an event of its own.
-    const QPoint at = byKey ? QPoint(0, 0) : QPoint(40, 40);
-    QContextMenuEvent event(byKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
-                            receiver->mapToGlobal(at));
+    const QPoint at = how == Opened::ByMenuKey ? QPoint(0, 0) : QPoint(40, 40);
+    QContextMenuEvent event(
+        how == Opened::ByMenuKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
+        receiver->mapToGlobal(at));
     QApplication::sendEvent(receiver, &event);
     return entries;
 }
 
+// The menu in its three groups: the view, the ways out of the window, the rest.
+QStringList Menu(bool drawn, const char* zoom = "Zoom: 100 %") {
+    const QString off = drawn ? "" : " (aus)";
+    return {"Vergrößern\tStrg++",
+            "Verkleinern\tStrg+-",
+            "Originalgröße\tStrg+0",
+            "Ganzes Quadrat",
+            "Fenster an Quadrat anpassen",
+            QString(zoom) + " (aus)",
+            "—",
+            "Kopieren\tStrg+C" + off,
+            "Speichern unter …\tStrg+S" + off,
+            "Drucken …\tStrg+P" + off,
+            "—",
+            "Schritt für Schritt …\tStrg+Umschalt+S" + off,
+            "Vollbild\tF11",
+            "Tastenkürzel\tF1",
+            "Über Zifferon"};
+}
+
 TEST_F(ContextMenu, OffersItsCommandsOnceASquareIsDrawn) {
-    EXPECT_EQ(
-        MenuEntries(form()),
-        QStringList({"Kopieren\tStrg+C (aus)", "Speichern unter …\tStrg+S (aus)",
-                     "Drucken …\tStrg+P (aus)", "Schritt für Schritt …\tStrg+Umschalt+S (aus)"}));
+    EXPECT_EQ(MenuEntries(form()), Menu(false));
     QTest::mouseClick(form().Button1, Qt::LeftButton);
-    EXPECT_EQ(MenuEntries(form()),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P",
-                           "Schritt für Schritt …\tStrg+Umschalt+S"}));
-    // The picture can take the focus once there is one; the menu key opens the same menu.
-    EXPECT_EQ(MenuEntries(form(), true),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P",
-                           "Schritt für Schritt …\tStrg+Umschalt+S"}));
+    EXPECT_EQ(MenuEntries(form()), Menu(true));
+    // The picture can take the focus once there is one; the menu key and Shift+F10 open the
+    // same menu, whose zoom line follows the zoom.
+    EXPECT_EQ(MenuEntries(form(), Opened::ByMenuKey), Menu(true));
+    form().PictureArea()->ZoomIn();
+    EXPECT_EQ(MenuEntries(form(), Opened::ByShiftF10), Menu(true, "Zoom: 150 %"));
 }
 
 }  // namespace
