@@ -22,7 +22,7 @@ QAction* MakeAction(QObject* parent, const char* text, const char* shownKey = nu
 }
 
 // A key of the whole window for an action.
-void GiveKey(QWidget& window, QAction* action, QKeySequence key) {
+void GiveKey(QWidget& window, QAction* action, const QKeySequence& key) {
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
