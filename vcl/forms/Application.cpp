@@ -1,5 +1,7 @@
 #include "vcl/forms/Application.h"
 
+#include <QLocale>
+
 #include <QLibraryInfo>
 #include <cstdio>
 
@@ -20,6 +22,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(true);
+    // The window is German, so Qt's dialogs show sizes and dates the German way too, whatever
+    // the locale the program was started in ("1,50 KiB", "04.03.25 05:06").
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (!qtTexts_) {
         qtTexts_ = std::make_unique<QTranslator>();
         if (qtTexts_->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

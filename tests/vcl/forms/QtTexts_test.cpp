@@ -1,5 +1,6 @@
 // Qt's own texts in the window are German once the application is initialised, whatever the
-// locale: the context menu of a spin field, from Qt's standard edit actions to its steps.
+// locale: the context menu of a spin field, from Qt's standard edit actions to its steps, and
+// the sizes and dates that Qt's dialogs show.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -59,6 +60,10 @@ TEST(QtTexts, TheFieldsContextMenuIsGerman) {
     for (const QString& english_text : english) {
         EXPECT_FALSE(texts.contains(english_text)) << english_text.toStdString();
     }
+    // Sizes and dates as the file dialog shows them.
+    EXPECT_EQ(QLocale().formattedDataSize(1536), "1,50 KiB");
+    EXPECT_EQ(QLocale().toString(QDateTime(QDate(2025, 3, 4), QTime(5, 6)), QLocale::ShortFormat),
+              "04.03.25 05:06");
 }
 
 }  // namespace
