@@ -13,6 +13,7 @@
 #include <array>
 
 #include "ui/TableText.h"
+#include "ui/check/CheckWindow.h"
 #include "ui/export/ExportModule.h"
 #include "ui/export/PictureExport.h"
 #include "ui/files/AtomicFile.h"
@@ -78,6 +79,13 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
         area->addAction(action);
         form_.addAction(action);
     }
+    // Checking any square needs no square drawn: always enabled, and no shortcut.
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* check = new QAction(QStringLiteral("Quadrat prüfen …"), this);
+    check->setObjectName(QStringLiteral("CheckAction"));
+    connect(check, &QAction::triggered, this, [this] { CheckWindow::Open(form_); });
+    area->addActions({separator, check});
     // A field with a selection keeps Ctrl+C: see eventFilter.
     for (QWidget* widget : form_.findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus) {

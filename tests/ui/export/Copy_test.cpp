@@ -182,13 +182,14 @@ QStringList MenuEntries(TForm1& form, bool byKey = false) {
 TEST_F(ContextMenu, OffersTheThreeCommandsOnceASquareIsDrawn) {
     EXPECT_EQ(MenuEntries(form()),
               QStringList({"Kopieren\tStrg+C (aus)", "Speichern unter …\tStrg+S (aus)",
-                           "Drucken …\tStrg+P (aus)"}));
+                           "Drucken …\tStrg+P (aus)", "", "Quadrat prüfen …"}));
     QTest::mouseClick(form().Button1, Qt::LeftButton);
-    EXPECT_EQ(MenuEntries(form()),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+    EXPECT_EQ(MenuEntries(form()), QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S",
+                                                "Drucken …\tStrg+P", "", "Quadrat prüfen …"}));
     // The picture can take the focus once there is one; the menu key opens the same menu.
     EXPECT_EQ(MenuEntries(form(), true),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P", "",
+                           "Quadrat prüfen …"}));
 }
 
 }  // namespace
