@@ -160,7 +160,10 @@ private:
         const bool separated = line.find_first_of("\t,;") != std::string_view::npos;
         int count = 0;
         std::size_t i = 0;
-        int lastColumn = 0;
+        std::size_t lastOffset = 0;  // where the last number read starts
+        // Columns are counted only for a fault: counting them for every cell would make a
+        // long line quadratic.
+        auto column = [line](std::size_t offset) { return ColumnOf(line, offset); };
         while (true) {
             std::size_t cellEnd = i;
             if (separated) {
@@ -183,23 +186,22 @@ private:
                 --last;
             }
             const std::string_view cell = line.substr(first, last - first);
-            const int column = ColumnOf(line, first);
             if (cell.empty()) {
-                return Fault(TextFault::Kind::EmptyCell, lineNumber, column);
+                return Fault(TextFault::Kind::EmptyCell, lineNumber, column(first));
             }
             ++count;
             if (count > kMaxCells || (rows_ > 0 && count > columns_)) {
                 if (rows_ > 0 && columns_ < kMaxCells) {
-                    return Unequal(lineNumber, column, -1);
+                    return Unequal(lineNumber, column(first), -1);
                 }
-                return Fault(TextFault::Kind::TooManyColumns, lineNumber, lastColumn);
+                return Fault(TextFault::Kind::TooManyColumns, lineNumber, column(lastOffset));
             }
             std::int32_t value = 0;
             if (const std::optional<TextFault::Kind> kind = ParseNumber(cell, value)) {
-                return TextFault{*kind, lineNumber, column, Excerpt(cell)};
+                return Fault(*kind, lineNumber, column(first), Excerpt(cell));
             }
             numbers_.push_back(value);
-            lastColumn = column;
+            lastOffset = first;
             i = cellEnd;
             if (i >= line.size()) {
                 break;
@@ -210,9 +212,9 @@ private:
         }
         if (rows_ == 0) {
             columns_ = count;
-            firstRowLastColumn_ = lastColumn;
+            firstRowLastColumn_ = column(lastOffset);
         } else if (count != columns_) {
-            return Unequal(lineNumber, ColumnOf(line, line.size()), count);
+            return Unequal(lineNumber, column(line.size()), count);
         }
         ++rows_;
         rowLines_.push_back(lineNumber);
