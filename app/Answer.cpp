@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/CheckReport.h"
 #include "app/StandardStreams.h"
 
 std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
@@ -22,6 +23,9 @@ std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
             // with a signal.
             std::signal(SIGPIPE, SIG_IGN);
             return WriteSquares(line, makePicture);
+        case CommandLine::Action::Check:
+            std::signal(SIGPIPE, SIG_IGN);
+            return CheckSquareFile(line.checkFile);
         case CommandLine::Action::Window:
             break;
     }

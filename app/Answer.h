@@ -1,4 +1,5 @@
-// What both programs answer without the window: --help, --version, a refused line, and squares.
+// What both programs answer without the window: --help, --version, a refused line, squares
+// and the check of a square.
 #pragma once
 
 #include <optional>

@@ -216,6 +216,42 @@ bool AsksForSquares(int argc, const char* const* argv) {
     return false;
 }
 
+// True when an argument before any "--" is --check.
+bool AsksForCheck(int argc, const char* const* argv) {
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (std::string_view(argv[i]) == "--check" ||
+            std::string_view(argv[i]).starts_with("--check=")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --check FILE or --check=FILE, and nothing else.
+CommandLine ReadCheck(int argc, const char* const* argv) {
+    CommandLine line;
+    const std::string_view first = argv[1];
+    const int used = first == "--check" ? 3 : 2;
+    if (first == "--check" && argc == 2) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = "--check needs a file, or - for standard input (see zifferon --help)";
+        return line;
+    }
+    if (!first.starts_with("--check") || argc > used) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = "--check takes one file and no other option (see zifferon --help)";
+        return line;
+    }
+    line.checkFile = used == 3 ? argv[2] : std::string(first.substr(8));
+    if (line.checkFile.empty()) {
+        line.action = CommandLine::Action::Refuse;
+        line.error = "--check must name a file, or - for standard input, got ''";
+        return line;
+    }
+    line.action = CommandLine::Action::Check;
+    return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -238,6 +274,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     // Squares without the window take the command line to themselves: Qt's options, which are
     // the window's, do not go with them.
+    if (AsksForCheck(argc, argv)) {
+        return ReadCheck(argc, argv);
+    }
     if (AsksForSquares(argc, argv)) {
         return SquareOptions().Read(argc, argv);
     }

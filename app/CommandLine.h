@@ -1,5 +1,6 @@
 // The program's command line: the window with Qt's standard options, --help and --version, and
-// squares without the window (--order, --start, --format, --output).
+// squares without the window (--order, --start, --format, --output), and the check of a square
+// (--check).
 #pragma once
 
 #include <string>
@@ -14,7 +15,7 @@ struct NumberRange {
 };
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Squares, Refuse };
+    enum class Action { Window, Help, Version, Squares, Check, Refuse };
     Action action = Action::Window;
     // For Refuse: the line that says what is wrong (without "zifferon: ").
     std::string error;
@@ -31,6 +32,9 @@ struct CommandLine {
     NumberRange starts{1, 1};
     OutputFormat format = OutputFormat::Tsv;
     std::string output;
+
+    // For Check: the file to check, "-" for standard input.
+    std::string checkFile;
 };
 
 // The bounds of the options' numbers.
@@ -42,7 +46,7 @@ inline constexpr int kHighestStart = 50;
 // Reads the arguments. Refuses (with the line to print and exit status 2) an unknown option, a
 // stray argument, a value that is missing, malformed or out of bounds, an even order, an empty
 // range, a repeated option, and a picture range or text range whose --output pattern lacks {n}
-// or {s} where they vary. "--" ends the options.
+// or {s} where they vary. "--" ends the options. --check FILE (or --check=FILE) stands alone.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.

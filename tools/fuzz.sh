@@ -24,7 +24,7 @@ else
 fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(Square FormReader FormLoader PaintList TableText)
+    targets=(Square FormReader FormLoader PaintList TableText SquareText)
 fi
 
 cmake -S . -B build-fuzz -DZIFFERON_FUZZ=ON -DZIFFERON_WERROR=ON -DZIFFERON_TESTS=OFF \

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "ui/TableText.h"
+#include "ui/check/CheckWindow.h"
 #include "ui/export/ExportModule.h"
 #include "ui/export/PictureExport.h"
 #include "ui/files/AtomicFile.h"
@@ -79,6 +80,11 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
         area->addAction(action);
         form_.addAction(action);
     }
+    // Checking any square needs no square drawn: always enabled, and no shortcut.
+    CheckAction = new QAction(QStringLiteral("Quadrat prüfen …"), this);
+    CheckAction->setObjectName(QStringLiteral("CheckAction"));
+    connect(CheckAction, &QAction::triggered, this, [this] { CheckWindow::Open(form_); });
+    area->addAction(CheckAction);
     // A field with a selection keeps Ctrl+C: see eventFilter.
     for (QWidget* widget : form_.findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus) {

@@ -33,6 +33,8 @@ public:
     QAction* const CopyAction;
     QAction* const SaveAction;
     QAction* const PrintAction;
+    // "Quadrat prüfen …": opens a window that checks any square (ui/check/CheckWindow.h).
+    QAction* CheckAction = nullptr;
 
     // Enables or disables all three commands.
     void SetEnabled(bool enabled);

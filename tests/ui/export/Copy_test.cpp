@@ -204,6 +204,7 @@ QStringList Menu(bool drawn, const char* zoom = "Zoom: 100 %") {
             "Drucken …\tStrg+P" + off,
             "—",
             "Schritt für Schritt …\tStrg+Umschalt+S" + off,
+            "Quadrat prüfen …",
             "Vollbild\tF11",
             "Tastenkürzel\tF1",
             "Über Zifferon"};
