@@ -50,8 +50,12 @@ expect_files() {
         'Keywords=.*'; do
         grep -qx "$line" "$entry" || fail "the desktop entry lacks $line"
     done
-    appstreamcli validate --no-net "$root/share/metainfo/org.zifferon.Zifferon.metainfo.xml" \
-        >"$work/appstream" || fail "the AppStream metadata does not validate: $(cat "$work/appstream")"
+    # Pedantic, and not even a remark: every line of a finding starts with its letter and a colon.
+    if ! appstreamcli validate --pedantic --no-net \
+        "$root/share/metainfo/org.zifferon.zifferon.metainfo.xml" >"$work/appstream" ||
+        grep -q '^[EWIP]: ' "$work/appstream"; then
+        fail "the AppStream metadata does not validate: $(cat "$work/appstream")"
+    fi
     for size in 16 22 24 32 48 64 128 256; do
         file "$root/share/icons/hicolor/${size}x$size/apps/zifferon.png" |
             grep -q "PNG image data, $size x $size," || fail "no $size x $size icon"
