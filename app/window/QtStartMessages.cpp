@@ -19,6 +19,11 @@ QtStartMessages::~QtStartMessages() {
 
 void QtStartMessages::Handle(QtMsgType type, const QMessageLogContext& context,
                              const QString& text) {
+    // Without XDG_RUNTIME_DIR (a session without a login manager, su, a container) Qt takes a
+    // private folder of its own in /tmp and says so; that is no news for the user.
+    if (type == QtWarningMsg && text.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) {
+        return;
+    }
     if (type != QtFatalMsg) {
         held_.push_back({type, QByteArray(context.category), text});
         return;

@@ -8,7 +8,8 @@
 
 // While it lives, Qt's messages are held back. A fatal one (Qt found no platform to show the
 // window on) ends the program with one line on standard error, built from the warnings before
-// it, and status 1; otherwise the messages held back are passed on when it goes.
+// it, and status 1; otherwise the messages held back are passed on when it goes, but for Qt's
+// note that XDG_RUNTIME_DIR is not set, which it works around by itself.
 class QtStartMessages {
 public:
     QtStartMessages();

@@ -294,6 +294,22 @@ TEST_F(EndToEnd, AnswersWithStandardErrorClosed) {
     EXPECT_EQ(program_.state(), QProcess::Running);
 }
 
+// Started outside a login session, without XDG_RUNTIME_DIR: the window works and says nothing
+// on standard error (Qt's note that it takes a folder of its own is no news for the user).
+TEST_F(EndToEnd, SaysNothingWithoutARuntimeFolder) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    program_.setProcessEnvironment(environment);
+    program_.setStandardOutputFile(QProcess::nullDevice());
+    program_.start(ZIFFERON_EXECUTABLE, {});
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow());
+    ClickGenerate();
+    ExpectGrid(ClientWithTable(3), 3);
+    program_.terminate();
+    ASSERT_TRUE(program_.waitForFinished(10000));
+    EXPECT_EQ(QString::fromLocal8Bit(program_.readAllStandardError()), "");
+}
+
 // Also makes the README's picture: with ZIFFERON_SCREENSHOT=path the window is saved there.
 TEST_F(EndToEnd, DrawsTheFiveByFiveSquareFromTheKeyboard) {
     ASSERT_NO_FATAL_FAILURE(Start());
