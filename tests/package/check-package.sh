@@ -68,6 +68,12 @@ expect_files() {
     [ -f "$manual" ] || fail "no manual page"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+    # Every option that --help lists is in the manual page.
+    local rendered option
+    rendered=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$manual" 2>/dev/null)
+    for option in $("$root/bin/zifferon" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qe "$option" <<<"$rendered" || fail "the manual page lacks $option of --help"
+    done
     [ -f "$root/share/doc/zifferon/copyright" ] || fail "no copyright file"
 }
 
