@@ -38,6 +38,12 @@ struct ExportModule {
                      const std::function<bool(QPrinter& printer)>& ask,
                      const std::function<bool(QPagedPaintDevice& page)>& paintPage, QString& target,
                      FileOutput& file);
+
+    // Shows the pages as they will print on A4 in the orientation given, in a window of its
+    // own ("Druckvorschau – Zifferon") over parent, until it is closed; paintPages paints every
+    // page on the preview's printer. True when the user asked to print from it.
+    bool (*preview)(QWidget* parent, QPageLayout::Orientation orientation,
+                    const std::function<bool(QPagedPaintDevice& device)>& paintPages);
 };
 
 // The entry point the module exports: a function without arguments that returns the module.

@@ -179,16 +179,17 @@ QStringList MenuEntries(TForm1& form, bool byKey = false) {
     return entries;
 }
 
-TEST_F(ContextMenu, OffersTheThreeCommandsOnceASquareIsDrawn) {
-    EXPECT_EQ(MenuEntries(form()),
-              QStringList({"Kopieren\tStrg+C (aus)", "Speichern unter …\tStrg+S (aus)",
-                           "Drucken …\tStrg+P (aus)"}));
+TEST_F(ContextMenu, OffersTheCommandsOnceASquareIsDrawn) {
+    EXPECT_EQ(
+        MenuEntries(form()),
+        QStringList({"Kopieren\tStrg+C (aus)", "Speichern unter …\tStrg+S (aus)",
+                     "Drucken …\tStrg+P (aus)", "Druckvorschau … (aus)", "Arbeitsblatt … (aus)"}));
     QTest::mouseClick(form().Button1, Qt::LeftButton);
-    EXPECT_EQ(MenuEntries(form()),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+    const QStringList enabled = {"Kopieren\tStrg+C", "Speichern unter …\tStrg+S",
+                                 "Drucken …\tStrg+P", "Druckvorschau …", "Arbeitsblatt …"};
+    EXPECT_EQ(MenuEntries(form()), enabled);
     // The picture can take the focus once there is one; the menu key opens the same menu.
-    EXPECT_EQ(MenuEntries(form(), true),
-              QStringList({"Kopieren\tStrg+C", "Speichern unter …\tStrg+S", "Drucken …\tStrg+P"}));
+    EXPECT_EQ(MenuEntries(form(), true), enabled);
 }
 
 }  // namespace

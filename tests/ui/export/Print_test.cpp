@@ -28,7 +28,7 @@ TEST_P(Print, PrintsEveryNumberAsText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("druck.pdf");
     PrintTo(path);
-    EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
+    EXPECT_EQ(AfterTitle(PdfWords(path)), PaperWords(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()), CaseName());
@@ -50,7 +50,7 @@ TEST_F(Print, PrintsOnThePaperChosen) {
     info.start("pdfinfo", {path});
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("792 x 612 pts"));
-    EXPECT_EQ(PdfWords(path), NumberWords(SquareCases()[0]));
+    EXPECT_EQ(AfterTitle(PdfWords(path)), PaperWords(SquareCases()[0]));
 }
 
 TEST_F(Print, APrinterThatCannotStartIsReported) {
