@@ -5,7 +5,8 @@
 
 #include "app/StandardStreams.h"
 
-std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
+std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
+                          WorksheetMaker makeWorksheet) {
     switch (line.action) {
         case CommandLine::Action::Help:
             return PrintAnswer(kUsage, "help") ? 0 : 1;
@@ -22,6 +23,11 @@ std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
             // with a signal.
             std::signal(SIGPIPE, SIG_IGN);
             return WriteSquares(line, makePicture);
+        case CommandLine::Action::Worksheet:
+            if (makeWorksheet == nullptr) {
+                return std::nullopt;
+            }
+            return WriteWorksheet(line.worksheet, makeWorksheet);
         case CommandLine::Action::Window:
             break;
     }

@@ -1,10 +1,12 @@
 // The program's command line: the window with Qt's standard options, --help and --version, and
-// squares without the window (--order, --start, --format, --output).
+// squares without the window (--order, --start, --format, --output) and worksheets
+// (--worksheet).
 #pragma once
 
 #include <string>
 
 #include "app/OutputFormat.h"
+#include "app/WorksheetLine.h"
 
 // A range of numbers from first to last, both included; one number is a range of one.
 struct NumberRange {
@@ -14,7 +16,7 @@ struct NumberRange {
 };
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Squares, Refuse };
+    enum class Action { Window, Help, Version, Squares, Worksheet, Refuse };
     Action action = Action::Window;
     // For Refuse: the line that says what is wrong (without "zifferon: ").
     std::string error;
@@ -31,6 +33,9 @@ struct CommandLine {
     NumberRange starts{1, 1};
     OutputFormat format = OutputFormat::Tsv;
     std::string output;
+
+    // For Worksheet (app/WorksheetOptions.h).
+    WorksheetLine worksheet;
 };
 
 // The bounds of the options' numbers.
