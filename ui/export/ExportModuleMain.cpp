@@ -29,11 +29,13 @@ bool WriteSvg(QIODevice& device, QRect viewBox, const std::function<void(QPainte
 }
 
 ExportModule::Printed Print(QWidget* parent, const QString& documentName,
+                            QPageLayout::Orientation orientation,
                             const std::function<bool(QPrinter&)>& ask,
                             const std::function<bool(QPagedPaintDevice&)>& paintPage,
                             QString& target, ExportModule::FileOutput& file) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(documentName);
+    printer.setPageOrientation(orientation);
     bool accepted = false;
     if (ask) {
         accepted = ask(printer);

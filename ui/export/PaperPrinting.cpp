@@ -41,7 +41,7 @@ void PrintPaper(const PrintSetup& setup, const PaperContent& content, const QStr
     QString target;
     ExportModule::FileOutput file;
     const auto printed = module->print(
-        setup.parent, documentName, setup.askPrinter,
+        setup.parent, documentName, content.Orientation(), setup.askPrinter,
         [&content](QPagedPaintDevice& page) { return PaintPages(content, page); }, target, file);
     if (printed == ExportModule::Printed::Failed) {
         setup.showFailure(QStringLiteral("Drucken"),
