@@ -153,6 +153,7 @@ struct PageCase {
     int pages;
     bool landscape;
     double smallestNumber;  // points, the height of a number's box
+    int split;              // the last row and column of the first part, 0 for one part
 };
 
 void PrintTo(const PageCase& page, std::ostream* out) {
@@ -230,13 +231,48 @@ TEST_P(SavedPages, LayTheTableOnA4) {
         }
     }
     EXPECT_GE(smallest, c.smallestNumber);
+
+    // Each cell's number on its part's page, in its row (one baseline) and its column (one
+    // centre); each part with its row and column numbers (below 50, apart from the table's).
+    std::map<QString, PdfWord> at;
+    for (const PdfWord& word : pdf.words) {
+        at.emplace(word.text, word);
+    }
+    const auto part = [&c](int r, int col) {
+        return c.split == 0 ? 0 : (r > c.split ? 2 : 0) + (col > c.split ? 1 : 0);
+    };
+    std::vector<std::set<int>> labels(pdf.pages.size());
+    for (const PdfWord& word : pdf.words) {
+        if (word.text.toInt() > 0 && word.text.toInt() < 50) {
+            labels[static_cast<std::size_t>(word.page)].insert(word.text.toInt());
+        }
+    }
+    for (int r = 1; r <= c.order; ++r) {
+        for (int col = 1; col <= c.order; ++col) {
+            const PdfWord& word = at[QString::number(table(r, col))];
+            ASSERT_EQ(word.page, part(r, col)) << r << " " << col;
+            EXPECT_EQ(labels[static_cast<std::size_t>(word.page)].count(r), 1U) << r;
+            EXPECT_EQ(labels[static_cast<std::size_t>(word.page)].count(col), 1U) << col;
+            if (col < c.order && part(r, col + 1) == word.page) {
+                const PdfWord& right = at[QString::number(table(r, col + 1))];
+                EXPECT_NEAR(right.box.bottom(), word.box.bottom(), 0.5);
+                EXPECT_GT(right.box.left(), word.box.right());
+            }
+            if (r < c.order && part(r + 1, col) == word.page) {
+                const PdfWord& below = at[QString::number(table(r + 1, col))];
+                EXPECT_NEAR(below.box.center().x(), word.box.center().x(), 0.5);
+                EXPECT_GT(below.box.top(), word.box.bottom());
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, SavedPages,
-    testing::Values(PageCase{"Order7", 7, 50, 1, true, 20}, PageCase{"Order15", 15, 50, 1, true, 9},
+    testing::Values(PageCase{"Order7", 7, 50, 1, true, 20, 0},
+                    PageCase{"Order15", 15, 50, 1, true, 9, 0},
                     // DejaVu Sans's box is 1.16 times its size: 6 points are a box of 7.
-                    PageCase{"Order49", 49, 50, 4, true, 7}),
+                    PageCase{"Order49", 49, 50, 4, true, 7, 25}),
     CaseName());
 
 // Paper is white and its ink black under a dark desktop palette too: the files are the same as
