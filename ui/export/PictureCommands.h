@@ -21,6 +21,7 @@
 class QAction;
 class QPrinter;
 struct ExportModule;
+struct PrintSetup;
 class TForm;
 
 class PictureCommands : public QObject {
@@ -88,7 +89,8 @@ private:
     // Writes the file atomically (ui/files/AtomicFile.h); false, with the reason, when it failed.
     static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;
-    struct PrintSetup Setup();
+    // The printing's set-up of these commands (ui/export/PaperPrinting.h).
+    PrintSetup Setup();
     QString DocumentName() const;
     QColor Background() const;
 

@@ -1,7 +1,7 @@
-// The window's picture as an image (the PNG and the clipboard's image; print, PDF and SVG have
-// the page layout of ui/paper/). It replays the form's own drawing
-// record (vcl::DrawingRecord::Replay, the same replay that paints the window) onto the device,
-// over the picture's bounds filled with the window's colour, as the window shows it.
+// The window's picture as an image: the PNG and the clipboard's image (print, PDF and SVG have
+// the page layout of ui/paper/). It replays the form's own drawing record
+// (vcl::DrawingRecord::Replay, the same replay that paints the window) over the picture's bounds
+// filled with the window's colour, as the window shows it.
 #pragma once
 
 #include <QColor>
