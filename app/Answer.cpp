@@ -6,7 +6,8 @@
 #include "app/CheckReport.h"
 #include "app/StandardStreams.h"
 
-std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
+std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
+                          WorksheetMaker makeWorksheet) {
     switch (line.action) {
         case CommandLine::Action::Help:
             return PrintAnswer(kUsage, "help") ? 0 : 1;
@@ -26,6 +27,11 @@ std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture) {
         case CommandLine::Action::Check:
             std::signal(SIGPIPE, SIG_IGN);
             return CheckSquareFile(line.checkFile);
+        case CommandLine::Action::Worksheet:
+            if (makeWorksheet == nullptr) {
+                return std::nullopt;
+            }
+            return WriteWorksheet(line.worksheet, makeWorksheet);
         case CommandLine::Action::Window:
             break;
     }

@@ -8,5 +8,7 @@
 #include "app/SquareOutput.h"
 
 // Answers the line and returns the exit status; nothing when the line asks for the window, or
-// for pictures while makePicture is empty (zifferon leaves both to the window program).
-std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture);
+// for pictures while makePicture is empty, or for a worksheet while makeWorksheet is empty
+// (zifferon leaves them to the window program).
+std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
+                          WorksheetMaker makeWorksheet = nullptr);

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/WorksheetOptions.h"
+
 namespace {
 
 // Qt's standard options (QGuiApplication, QApplication and the X11 plugin), by whether a value
@@ -271,6 +273,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+    }
+    if (AsksForWorksheet(argc, argv)) {
+        return ParseWorksheetLine(argc, argv);
     }
     // Squares without the window take the command line to themselves: Qt's options, which are
     // the window's, do not go with them.

@@ -1,11 +1,12 @@
 // The program's command line: the window with Qt's standard options, --help and --version, and
-// squares without the window (--order, --start, --format, --output), and the check of a square
-// (--check).
+// squares without the window (--order, --start, --format, --output), the check of a square
+// (--check) and worksheets (--worksheet).
 #pragma once
 
 #include <string>
 
 #include "app/OutputFormat.h"
+#include "app/WorksheetLine.h"
 
 // A range of numbers from first to last, both included; one number is a range of one.
 struct NumberRange {
@@ -15,7 +16,7 @@ struct NumberRange {
 };
 
 struct CommandLine {
-    enum class Action { Window, Help, Version, Squares, Check, Refuse };
+    enum class Action { Window, Help, Version, Squares, Check, Worksheet, Refuse };
     Action action = Action::Window;
     // For Refuse: the line that says what is wrong (without "zifferon: ").
     std::string error;
@@ -35,6 +36,8 @@ struct CommandLine {
 
     // For Check: the file to check, "-" for standard input.
     std::string checkFile;
+    // For Worksheet (app/WorksheetOptions.h).
+    WorksheetLine worksheet;
 };
 
 // The bounds of the options' numbers.

@@ -37,9 +37,10 @@ void TForm1::FormCreate() {
     ArrangePictureMenu(*PictureArea(),
                        {{view_->ZoomInAction, view_->ZoomOutAction, view_->ResetZoomAction,
                          view_->WholeSquareAction, view_->FitWindowAction, view_->ZoomLine},
-                        {commands_->CopyAction, commands_->SaveAction, commands_->PrintAction},
-                        {steps_->Action, commands_->CheckAction, view_->FullScreenAction,
-                         view_->KeysAction, view_->AboutAction}});
+                        {commands_->CopyAction, commands_->SaveAction, commands_->PrintAction,
+                         commands_->PreviewAction},
+                        {steps_->Action, commands_->CheckAction, commands_->WorksheetAction,
+                         view_->FullScreenAction, view_->KeysAction, view_->AboutAction}});
     // Return or Enter in a field generates, as the button does.
     for (TSpinEdit* field : {SpinEdit1, SpinEdit2}) {
         connect(field, &TSpinEdit::Entered, this, &TForm1::Button1Click);

@@ -11,7 +11,9 @@
 
 #include "ui/Form1.h"
 #include "ui/export/ExportModule.h"
+#include "ui/export/PaperPrinting.h"
 #include "ui/export/PictureCommands.h"
+#include "ui/paper/WorksheetPaper.h"
 #include "vcl/controls/SpinEdit.h"
 #include "vcl/forms/Application.h"
 
@@ -102,6 +104,21 @@ bool MakePicture(OutputFormat format, int order, int start, std::string& bytes,
     QByteArray contents;
     if (!form->Commands()->MakeFile(FileTypeOf(format), contents, problem)) {
         reason = "the picture cannot be made";
+        return false;
+    }
+    bytes.assign(contents.constData(), static_cast<std::size_t>(contents.size()));
+    return true;
+}
+
+bool MakeWorksheet(const WorksheetLine& line, std::string& bytes, std::string& reason) {
+    if (PictureWindow(reason) == nullptr) {
+        return false;
+    }
+    const WorksheetLayout layout{line.perPage, QString::fromStdString(line.heading), line.key};
+    const QByteArray contents =
+        PaperPdf(WorksheetPaper(MakePuzzles(line.request), layout), layout.heading);
+    if (contents.isEmpty()) {
+        reason = "the PDF writer failed";
         return false;
     }
     bytes.assign(contents.constData(), static_cast<std::size_t>(contents.size()));

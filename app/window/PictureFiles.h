@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/OutputFormat.h"
+#include "app/WorksheetLine.h"
 
 // The picture file (PNG, SVG or PDF) of the square of this order and start number, as the
 // window's "Speichern unter …" writes it, into bytes; false, with an English reason, when it
@@ -14,3 +15,7 @@
 // reuses.
 bool MakePicture(OutputFormat format, int order, int start, std::string& bytes,
                  std::string& reason);
+
+// The worksheet's PDF file, as the window's "Arbeitsblatt …" saves it, into bytes (a
+// WorksheetMaker, app/WorksheetLine.h); Qt starts as for MakePicture.
+bool MakeWorksheet(const WorksheetLine& line, std::string& bytes, std::string& reason);

@@ -44,7 +44,7 @@ int RunWindow(int argc, char** argv, const CommandLine& line) {
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();
     const CommandLine line = ParseCommandLine(argc, argv);
-    if (const std::optional<int> status = Answer(line, MakePicture)) {
+    if (const std::optional<int> status = Answer(line, MakePicture, MakeWorksheet)) {
         return *status;
     }
     return RunWindow(argc, argv, line);

@@ -5,20 +5,12 @@
 // overflows (49 x 49 cells of at most 2^31 add up to well under 2^43).
 #pragma once
 
+#include "square/NumberGrid.h"
+
 #include <cstdint>
 #include <vector>
 
-// An n x n grid of numbers, n from 1 to kMaxSquareOrder, row after row.
-struct NumberGrid {
-    int order = 0;
-    std::vector<std::int32_t> cells;  // order * order numbers
-
-    std::int32_t operator()(int row, int column) const {  // both counted from 1
-        return cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(order) +
-                     static_cast<std::size_t>(column - 1)];
-    }
-};
-
+// A grid checked has an order n from 1 to kMaxSquareOrder.
 inline constexpr int kMaxSquareOrder = 49;
 
 enum class Verdict {

@@ -33,6 +33,33 @@ inline QStringList NumberWords(const SquareCase& square) {
     return words;
 }
 
+// The case's words on a printed or saved page after its title, in reading order: the column
+// numbers, each row with its number, its numbers and its sum, the column sums, and both
+// diagonals' sums with their labels.
+inline QStringList PaperWords(const SquareCase& square) {
+    const auto at = [&square](int r, int c) {
+        return QString::fromStdString(square.numbers[static_cast<std::size_t>(r * 4 + c)]);
+    };
+    QStringList words = {"1", "2", "3", "Summe"};
+    for (int r = 0; r < 4; ++r) {
+        words << (r < 3 ? QString::number(r + 1) : QStringLiteral("Summe"));
+        for (int c = 0; c < (r < 3 ? 4 : 3); ++c) {
+            words << at(r, c);
+        }
+    }
+    const auto other = static_cast<std::int32_t>(static_cast<std::uint32_t>(at(0, 2).toInt()) +
+                                                 static_cast<std::uint32_t>(at(1, 1).toInt()) +
+                                                 static_cast<std::uint32_t>(at(2, 0).toInt()));
+    words << "Hauptdiagonale" << at(3, 3) << "Nebendiagonale" << QString::number(other);
+    return words;
+}
+
+// The words of a page after its title ("Magisches Quadrat 3 × 3, Startzahl 1, magische Summe
+// 15", ten words).
+inline QStringList AfterTitle(QStringList words) {
+    return words.mid(10);
+}
+
 // Test names show the case's name.
 inline void PrintTo(const SquareCase& square, std::ostream* out) {
     *out << square.name;

@@ -29,15 +29,23 @@ struct ExportModule {
         QPageLayout layout;
         int resolution = 0;
     };
-    // Prints one page: a high-resolution printer for the document, set up by ask (or, when ask
-    // is empty, by the print dialog over parent), then paintPage paints the page. No when the
+    // Prints: a high-resolution printer for the document, on paper in the orientation given
+    // unless the user chooses another, set up by ask (or, when ask
+    // is empty, by the print dialog over parent), then paintPage paints the pages. No when the
     // user cancelled; Failed when the page could not be painted, with the printer's name in
     // target. ToFile, with nothing painted, when the printer writes a PDF file: the caller
     // writes that file itself, so that it is replaced only once it is complete.
     Printed (*print)(QWidget* parent, const QString& documentName,
+                     QPageLayout::Orientation orientation,
                      const std::function<bool(QPrinter& printer)>& ask,
                      const std::function<bool(QPagedPaintDevice& page)>& paintPage, QString& target,
                      FileOutput& file);
+
+    // Shows the pages as they will print on A4 in the orientation given, in a window of its
+    // own ("Druckvorschau – Zifferon") over parent, until it is closed; paintPages paints every
+    // page on the preview's printer. True when the user asked to print from it.
+    bool (*preview)(QWidget* parent, QPageLayout::Orientation orientation,
+                    const std::function<bool(QPagedPaintDevice& device)>& paintPages);
 };
 
 // The entry point the module exports: a function without arguments that returns the module.

@@ -10,13 +10,19 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QtMath>
 #include <array>
 
 #include "ui/TableText.h"
 #include "ui/check/CheckWindow.h"
 #include "ui/export/ExportModule.h"
+#include "ui/export/PaperPrinting.h"
 #include "ui/export/PictureExport.h"
 #include "ui/files/AtomicFile.h"
+#include "ui/paper/PaperOutput.h"
+#include "ui/paper/SquarePaper.h"
+#include "ui/paper/WorksheetDialog.h"
 #include "vcl/forms/Form.h"
 #include "vcl/picture/PictureView.h"
 
@@ -46,6 +52,13 @@ QAction* MakeAction(QObject* parent, const char* text, const char* shownKey,
     return action;
 }
 
+// A menu item without a shortcut.
+QAction* MakeMenuItem(QObject* parent, const char* text) {
+    auto* action = new QAction(QString::fromUtf8(text), parent);
+    action->setEnabled(false);
+    return action;
+}
+
 // True when the widget is a text field, or holds one, with a text selection.
 bool HasSelectedText(QObject* widget) {
     auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -62,6 +75,8 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
       SaveAction(
           MakeAction(this, "Speichern unter …", "Strg+S", QKeySequence(Qt::CTRL | Qt::Key_S))),
       PrintAction(MakeAction(this, "Drucken …", "Strg+P", QKeySequence(Qt::CTRL | Qt::Key_P))),
+      PreviewAction(MakeMenuItem(this, "Druckvorschau …")),
+      WorksheetAction(MakeMenuItem(this, "Arbeitsblatt …")),
       form_(form),
       table_(std::move(table)) {
     AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
@@ -72,6 +87,8 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
     connect(CopyAction, &QAction::triggered, this, &PictureCommands::Copy);
     connect(SaveAction, &QAction::triggered, this, &PictureCommands::SaveAs);
     connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
+    connect(PreviewAction, &QAction::triggered, this, &PictureCommands::Preview);
+    connect(WorksheetAction, &QAction::triggered, this, &PictureCommands::Worksheet);
     // The picture's context menu lists the actions; on the form they are the window's
     // shortcuts.
     vcl::PictureView* area = form_.PictureArea();
@@ -80,6 +97,8 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
         area->addAction(action);
         form_.addAction(action);
     }
+    area->addAction(PreviewAction);
+    area->addAction(WorksheetAction);
     // Checking any square needs no square drawn: always enabled, and no shortcut.
     CheckAction = new QAction(QStringLiteral("Quadrat prüfen …"), this);
     CheckAction->setObjectName(QStringLiteral("CheckAction"));
@@ -110,7 +129,7 @@ bool PictureCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PictureCommands::SetEnabled(bool enabled) {
-    for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
+    for (QAction* action : {CopyAction, SaveAction, PrintAction, PreviewAction, WorksheetAction}) {
         action->setEnabled(enabled);
     }
 }
@@ -201,14 +220,26 @@ bool PictureCommands::MakeFile(FileType type, QByteArray& contents, QString& rea
             break;
         case FileType::Svg:
             if (const ExportModule* module = LoadModule(reason)) {
-                made = WriteSvg(picture, Background(), buffer, *module);
+                // The whole table on one sheet, in units of a 96 dpi screen as the module
+                // writes them.
+                const SquarePaper paper(table_());
+                const QSizeF sheet = paper.SheetSize();
+                constexpr double kSvgDotsPerInch = 96;
+                const QRect viewBox(0, 0, qCeil(sheet.width() * kSvgDotsPerInch / 72),
+                                    qCeil(sheet.height() * kSvgDotsPerInch / 72));
+                made = module->writeSvg(buffer, viewBox, [&](QPainter& painter) {
+                    PaintSheet(paper, painter, sheet, kSvgDotsPerInch);
+                });
             } else {
                 return false;
             }
             break;
-        case FileType::Pdf:
-            made = WritePdf(picture, Background(), buffer, A4PageLayout(), kPdfResolution);
+        case FileType::Pdf: {
+            const SquarePaper paper(table_());
+            contents = PaperPdf(paper, paper.Title());
+            made = !contents.isEmpty();
             break;
+        }
         case FileType::Csv:
             contents = QByteArray::fromStdString(TableAsCsv(table_()));
             made = true;
@@ -248,43 +279,51 @@ bool PictureCommands::SaveTo(const QString& fileName, FileType type) {
     return saved;
 }
 
+PrintSetup PictureCommands::Setup() {
+    return {&form_, LoadModule, AskPrinter, ShowFailure};
+}
+
+QString PictureCommands::DocumentName() const {
+    return QFileInfo(SuggestedFileName()).completeBaseName();
+}
+
 void PictureCommands::Print() {
-    if (PictureIsEmpty()) {
-        return;
+    if (!PictureIsEmpty()) {
+        PrintPaper(Setup(), SquarePaper(table_()), DocumentName());
     }
-    QString missing;
-    const ExportModule* module = LoadModule(missing);
-    if (module == nullptr) {
-        ShowFailure(QStringLiteral("Drucken"),
-                    QStringLiteral("Drucken ist nicht möglich.\n\n%1").arg(missing));
-        return;
+}
+
+void PictureCommands::Preview() {
+    if (!PictureIsEmpty()) {
+        PreviewPaper(Setup(), SquarePaper(table_()), DocumentName());
     }
-    QString target;
-    ExportModule::FileOutput file;
-    const QString documentName = QFileInfo(SuggestedFileName()).completeBaseName();
-    const auto printed = module->print(
-        &form_, documentName, AskPrinter,
-        [this](QPagedPaintDevice& page) {
-            return PaintOnPage(form_.Picture(), Background(), page);
-        },
-        target, file);
-    if (printed == ExportModule::Printed::Failed) {
-        ShowFailure(QStringLiteral("Drucken"),
-                    QStringLiteral("Das Quadrat konnte nicht auf „%1“ gedruckt werden.")
-                        .arg(QDir::toNativeSeparators(target)));
-    } else if (printed == ExportModule::Printed::ToFile) {
-        // Printing into a file writes it as a save does: complete, or not at all.
-        QByteArray contents;
-        QBuffer buffer(&contents);
-        buffer.open(QIODevice::WriteOnly);
-        QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
-        if (!WritePdf(form_.Picture(), Background(), buffer, file.layout, file.resolution,
-                      documentName) ||
-            !WriteFile(file.fileName, contents, reason)) {
-            ShowFailure(QStringLiteral("Drucken"),
-                        QStringLiteral("Das Quadrat konnte nicht in die Datei „%1“ gedruckt "
-                                       "werden.\n\n%2")
-                            .arg(QDir::toNativeSeparators(file.fileName), reason));
+}
+
+void PictureCommands::Worksheet() {
+    const SquareTable table = table_();
+    WorksheetDialog dialog(&form_, table.Rows(), table.StartNumber());
+    const auto paper = [&dialog] {
+        return WorksheetPaper(MakePuzzles(dialog.Request()), dialog.Layout());
+    };
+    connect(&dialog, &WorksheetDialog::previewRequested, &dialog,
+            [&] { PreviewPaper(Setup(), paper(), dialog.Layout().heading); });
+    connect(&dialog, &WorksheetDialog::printRequested, &dialog,
+            [&] { PrintPaper(Setup(), paper(), dialog.Layout().heading); });
+    connect(&dialog, &WorksheetDialog::saveRequested, &dialog, [&] {
+        const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+        const std::optional<SaveChoice> choice = AskSaveFile(QDir(folder).filePath(
+            QStringLiteral("arbeitsblatt-%1x%1.pdf").arg(dialog.Request().order)));
+        if (!choice || choice->fileName.isEmpty()) {
+            return;
         }
-    }
+        lastFolder_ = QFileInfo(choice->fileName).absolutePath();
+        QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+        const QByteArray contents = PaperPdf(paper(), dialog.Layout().heading);
+        if (contents.isEmpty() || !WriteFile(choice->fileName, contents, reason)) {
+            ShowFailure(QStringLiteral("Als PDF speichern"),
+                        QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+                            .arg(QDir::toNativeSeparators(choice->fileName), reason));
+        }
+    });
+    dialog.exec();
 }

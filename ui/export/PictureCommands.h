@@ -1,8 +1,10 @@
 // The commands that take the square out of the window: "Kopieren" (Ctrl+C), "Speichern unter …"
 // (Ctrl+S) and "Drucken …" (Ctrl+P), in the picture area's context menu and as the window's
-// shortcuts. They stay disabled until the window has drawn a square, and then always export the
-// last square drawn, as a whole: the picture by replaying the window's drawing record, the
-// numbers from the square's table.
+// shortcuts, and in the menu besides "Druckvorschau …" and "Arbeitsblatt …". SVG, PDF and print
+// have the page layout of ui/paper/; the PNG and the clipboard's image are the window's picture.
+// They stay disabled until the window has drawn a square, and then always export the last square
+// drawn, as a whole: the picture by replaying the window's drawing record, the numbers from the
+// square's table.
 //
 // Ctrl+C in a field that holds a text selection copies that text as before; the window's copy
 // takes Ctrl+C everywhere else.
@@ -19,6 +21,7 @@
 class QAction;
 class QPrinter;
 struct ExportModule;
+struct PrintSetup;
 class TForm;
 
 class PictureCommands : public QObject {
@@ -33,16 +36,21 @@ public:
     QAction* const CopyAction;
     QAction* const SaveAction;
     QAction* const PrintAction;
+    QAction* const PreviewAction;
+    QAction* const WorksheetAction;
     // "Quadrat prüfen …": opens a window that checks any square (ui/check/CheckWindow.h).
     QAction* CheckAction = nullptr;
 
-    // Enables or disables all three commands.
+    // Enables or disables all the commands.
     void SetEnabled(bool enabled);
 
     // The commands themselves; each does nothing while the picture is empty.
     void Copy();
     void SaveAs();
     void Print();
+    void Preview();
+    // The worksheet dialog (ui/paper/WorksheetDialog.h), modal over the window.
+    void Worksheet();
 
     enum class FileType { Png, Svg, Pdf, Csv };
     // The type a file is saved as: the one its name's extension names (.png, .svg, .pdf, .csv,
@@ -83,6 +91,9 @@ private:
     // Writes the file atomically (ui/files/AtomicFile.h); false, with the reason, when it failed.
     static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;
+    // The printing's set-up of these commands (ui/export/PaperPrinting.h).
+    PrintSetup Setup();
+    QString DocumentName() const;
     QColor Background() const;
 
     TForm& form_;

@@ -1,13 +1,8 @@
 #include "ui/export/PictureExport.h"
 
-#include "ui/export/ExportModule.h"
-
 #include <QIODevice>
 #include <QImageWriter>
-#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <algorithm>
 
 namespace {
 
@@ -44,42 +39,4 @@ bool WritePng(const vcl::DrawingRecord& record, QColor background, QIODevice& de
     // (to about 230 kB) and saving takes a quarter less time.
     writer.setQuality(70);
     return writer.write(image);
-}
-
-bool WriteSvg(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
-              const ExportModule& module) {
-    return module.writeSvg(device, record.Bounds(),
-                           [&](QPainter& painter) { PaintPicture(painter, record, background); });
-}
-
-bool PaintOnPage(const vcl::DrawingRecord& record, QColor background, QPagedPaintDevice& page) {
-    const QRect bounds = record.Bounds();
-    QPainter painter;
-    if (bounds.isEmpty() || !painter.begin(&page)) {
-        return false;
-    }
-    // The painter's origin is the paintable area's top left corner, in device units.
-    const double scale = std::min(static_cast<double>(page.width()) / bounds.width(),
-                                  static_cast<double>(page.height()) / bounds.height());
-    painter.translate((page.width() - bounds.width() * scale) / 2,
-                      (page.height() - bounds.height() * scale) / 2);
-    painter.scale(scale, scale);
-    painter.translate(-bounds.topLeft());
-    PaintPicture(painter, record, background);
-    return painter.end();
-}
-
-QPageLayout A4PageLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                       QPageLayout::Millimeter);
-}
-
-bool WritePdf(const vcl::DrawingRecord& record, QColor background, QIODevice& device,
-              const QPageLayout& layout, int resolution, const QString& title) {
-    QPdfWriter writer(&device);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Zifferon"));
-    writer.setResolution(resolution);
-    writer.setPageLayout(layout);
-    return PaintOnPage(record, background, writer);
 }

@@ -202,9 +202,11 @@ QStringList Menu(bool drawn, const char* zoom = "Zoom: 100 %") {
             "Kopieren\tStrg+C" + off,
             "Speichern unter …\tStrg+S" + off,
             "Drucken …\tStrg+P" + off,
+            "Druckvorschau …" + off,
             "—",
             "Schritt für Schritt …\tStrg+Umschalt+S" + off,
             "Quadrat prüfen …",
+            "Arbeitsblatt …" + off,
             "Vollbild\tF11",
             "Tastenkürzel\tF1",
             "Über Zifferon"};

@@ -1,7 +1,9 @@
 // "Drucken …" on a printer that prints into a PDF file, and a printer that cannot start.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,7 +30,7 @@ TEST_P(Print, PrintsEveryNumberAsText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("druck.pdf");
     PrintTo(path);
-    EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
+    EXPECT_EQ(AfterTitle(PdfWords(path)), PaperWords(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, Print, testing::ValuesIn(SquareCases()), CaseName());
@@ -50,7 +52,46 @@ TEST_F(Print, PrintsOnThePaperChosen) {
     info.start("pdfinfo", {path});
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains("792 x 612 pts"));
-    EXPECT_EQ(PdfWords(path), NumberWords(SquareCases()[0]));
+    EXPECT_EQ(AfterTitle(PdfWords(path)), PaperWords(SquareCases()[0]));
+}
+
+// "Druckvorschau …" shows the pages as they print, and its "Drucken …" prints them: the 49 x 49
+// square on four pages.
+TEST_F(Print, ThePreviewShowsThePagesAndPrintsThem) {
+    form().SpinEdit1->SetValue(49);
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("vorschau.pdf");
+    Commands().AskPrinter = [path](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    QString title;
+    int pages = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        auto* preview = window ? window->findChild<QPrintPreviewWidget*>() : nullptr;
+        if (preview == nullptr) {
+            return;
+        }
+        title = window->windowTitle();
+        preview->updatePreview();
+        pages = preview->pageCount();
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->text() == "Drucken …") {
+                button->click();
+            }
+        }
+    });
+    Commands().PreviewAction->trigger();
+    EXPECT_TRUE(title.contains("vorschau", Qt::CaseInsensitive)) << title.toStdString();
+    EXPECT_EQ(pages, 4);
+    QProcess info;
+    info.start("pdfinfo", {path});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Pages:\\s+4\\b")));
 }
 
 TEST_F(Print, APrinterThatCannotStartIsReported) {

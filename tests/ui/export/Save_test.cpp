@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -53,86 +54,263 @@ TEST_P(Save, CsvIsTheTableWithCommas) {
               QString(GetParam().text).replace('\t', ',').toStdString());
 }
 
-TEST_P(Save, SvgHasEveryNumberAsTextAtItsPlace) {
-    Show(GetParam());
-    const QString path = SaveAs("bild.SVG", FileType::Png);
-    // Where the window draws each text: its box's top left corner, the baseline one ascent
-    // below it.
-    std::multiset<std::tuple<std::string, double, double>> expected;
-    const int ascent = QFontMetrics(form().Canvas->Font.ToQFont()).ascent();
-    for (const auto& entry : form().Picture().Entries()) {
-        if (entry.isText) {
-            expected.insert({entry.text.toStdString(), entry.box.left(), entry.box.top() + ascent});
-        }
-    }
-    ASSERT_EQ(expected.size(), 16u);
-
-    std::multiset<std::tuple<std::string, double, double>> texts;
+// The texts of an SVG file in document order, and whether anything in it is an image.
+struct SvgTexts {
+    QStringList texts;
+    bool image = false;
+    bool whiteBackground = false;
+    bool wellFormed = false;
+};
+SvgTexts ReadSvg(const QString& path) {
+    SvgTexts read;
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return read;
+    }
     QXmlStreamReader svg(&file);
-    QString viewBox;
+    bool first = true;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        if (svg.name() == u"svg") {
-            viewBox = svg.attributes().value("viewBox").toString();
-        } else if (svg.name() == u"g") {
-            // Texts are placed in the picture's coordinates, with no transformation on the way.
-            const QString transform = svg.attributes().value("transform").toString();
-            EXPECT_TRUE(transform.isEmpty() || transform == "matrix(1,0,0,1,0,0)")
-                << transform.toStdString();
+        if (svg.name() == u"image") {
+            read.image = true;
         } else if (svg.name() == u"text") {
-            const double x = svg.attributes().value("x").toDouble();
-            const double y = svg.attributes().value("y").toDouble();
-            texts.insert({svg.readElementText().toStdString(), x, y});
+            read.texts << svg.readElementText().simplified();
+        } else if (svg.name() == u"g" && first && svg.attributes().hasAttribute("fill") &&
+                   svg.attributes().value("fill") != u"none") {
+            // The first thing painted is the white sheet.
+            read.whiteBackground = svg.attributes().value("fill") == u"#ffffff";
+            first = false;
         }
     }
-    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-    EXPECT_EQ(texts, expected);
-    const QRect bounds = form().Picture().Bounds();
-    EXPECT_EQ(viewBox, QString("%1 %2 %3 %4")
-                           .arg(bounds.x())
-                           .arg(bounds.y())
-                           .arg(bounds.width())
-                           .arg(bounds.height()));
+    read.wellFormed = !svg.hasError();
+    return read;
+}
+
+TEST_P(Save, SvgHasTheTitleAndEveryNumberAsTextOnWhite) {
+    Show(GetParam());
+    const QString path = SaveAs("bild.SVG", FileType::Png);  // the extension wins
+    const SvgTexts svg = ReadSvg(path);
+    EXPECT_TRUE(svg.wellFormed);
+    EXPECT_FALSE(svg.image);
+    EXPECT_TRUE(svg.whiteBackground);
+    ASSERT_FALSE(svg.texts.isEmpty());
+    EXPECT_TRUE(svg.texts[0].startsWith("Magisches Quadrat 3 × 3, Startzahl "))
+        << svg.texts[0].toStdString();
+    // The texts are the page's words, in the order they are painted.
+    QStringList words = svg.texts.mid(1).join(' ').split(' ');
+    QStringList expected = PaperWords(GetParam());
+    words.sort();
+    expected.sort();
+    EXPECT_EQ(words, expected);
 }
 
 TEST_P(Save, PdfHoldsEveryNumberAsText) {
     Show(GetParam());
     const QString path = SaveAs("quadrat.pdf", FileType::Png);
     EXPECT_EQ(Contents(path).left(5), "%PDF-");
-    EXPECT_EQ(PdfWords(path), NumberWords(GetParam()));
+    EXPECT_EQ(AfterTitle(PdfWords(path)), PaperWords(GetParam()));
 }
 
-// The page is A4 with the table centred on it: the numbers' boxes, as pdftotext finds them,
-// are centred on the page within a few points (the numbers stand a little right of and below
-// their boxes' lines, so their ink is not exactly centred).
-TEST_F(Save, PdfCentresTheTableOnAnA4Page) {
-    Show(SquareCases()[0]);
-    const QString path = SaveAs("quadrat.pdf", FileType::Pdf);
+// A word of a PDF as pdftotext finds it: its text, its page (from 0) and its box in points.
+struct PdfWord {
+    QString text;
+    int page;
+    QRectF box;
+};
+struct PdfPages {
+    std::vector<QSizeF> pages;
+    std::vector<PdfWord> words;
+};
+PdfPages ReadPdf(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-bbox", path, "-"});
-    ASSERT_TRUE(process.waitForFinished(30000));
+    process.waitForFinished(30000);
     const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression page(R"re(<page width="([\d.]+)" height="([\d.]+)")re");
-    const QRegularExpressionMatch size = page.match(boxes);
-    ASSERT_TRUE(size.hasMatch()) << boxes.toStdString();
-    EXPECT_NEAR(size.captured(1).toDouble(), 595.3, 0.5);  // A4 in points
-    EXPECT_NEAR(size.captured(2).toDouble(), 841.9, 0.5);
-    QRectF ink;
-    const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)")re");
-    for (const QRegularExpressionMatch& box : word.globalMatch(boxes)) {
-        ink |= QRectF(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
-                      QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+    const QRegularExpression item(
+        R"re(<page width="([\d.]+)" height="([\d.]+)"|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    PdfPages read;
+    for (const QRegularExpressionMatch& m : item.globalMatch(boxes)) {
+        if (!m.captured(1).isEmpty()) {
+            read.pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+        } else {
+            read.words.push_back(
+                {m.captured(7), static_cast<int>(read.pages.size()) - 1,
+                 QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                        QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()))});
+        }
     }
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.center().x(), 595.3 / 2, 15);
-    EXPECT_NEAR(ink.center().y(), 841.9 / 2, 15);
-    // Scaled to the page's width within its margins of 15 mm (42.5 points).
-    EXPECT_GT(ink.width(), (595.3 - 2 * 42.5) * 0.8);
+    return read;
+}
+
+// The page layout read back from the PDF: the pages and their orientation, the title, every
+// number of the table in its part, no two words' boxes touching, and the numbers' size.
+struct PageCase {
+    const char* name;
+    int order;
+    int start;
+    int pages;
+    bool landscape;
+    double smallestNumber;  // points, the height of a number's box
+    int split;              // the last row and column of the first part, 0 for one part
+};
+
+void PrintTo(const PageCase& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class SavedPages : public ExportFixture, public testing::WithParamInterface<PageCase> {};
+
+TEST_P(SavedPages, LayTheTableOnA4) {
+    const PageCase& c = GetParam();
+    form().SpinEdit1->SetValue(c.order);
+    form().SpinEdit2->SetValue(c.start);
+    QTest::mouseClick(form().Button1, Qt::LeftButton);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("quadrat.pdf");
+    ASSERT_TRUE(Commands().SaveTo(path, FileType::Pdf));
+    const PdfPages pdf = ReadPdf(path);
+    ASSERT_EQ(pdf.pages.size(), static_cast<std::size_t>(c.pages));
+    for (const QSizeF& page : pdf.pages) {
+        EXPECT_NEAR(std::max(page.width(), page.height()), 841.9, 0.5);  // A4
+        EXPECT_NEAR(std::min(page.width(), page.height()), 595.3, 0.5);
+        EXPECT_EQ(page.width() > page.height(), c.landscape);
+    }
+    MagicSquare square;
+    square.Rows = c.order;
+    square.StartNumber = c.start;
+    square.BuildSquare();
+    const SquareTable table(square);
+    const std::int64_t n = c.order;
+    const QString title = QString("Magisches Quadrat %1 × %1, Startzahl %2, magische Summe %3")
+                              .arg(n)
+                              .arg(c.start)
+                              .arg(n * c.start + n * (n * n - 1) / 2);
+    QStringList first;
+    for (const PdfWord& word : pdf.words) {
+        if (word.page == 0 && first.size() < 10) {
+            first << word.text;
+        }
+    }
+    EXPECT_EQ(first.join(' '), title);
+    // Every number of the table on some page, as often as the table holds it (with the
+    // diagonals' sums twice, in the table's corner and below it).
+    std::map<QString, int> wanted;
+    for (int r = 1; r <= table.Size(); ++r) {
+        for (int col = 1; col <= table.Size(); ++col) {
+            ++wanted[QString::number(table(r, col))];
+        }
+    }
+    std::map<QString, int> found;
+    for (const PdfWord& word : pdf.words) {
+        ++found[word.text];
+    }
+    for (const auto& [number, count] : wanted) {
+        EXPECT_GE(found[number], count) << number.toStdString();
+    }
+    // The numbers of the table, the row and column numbers apart (the start number 50 keeps
+    // them apart).
+    const auto inTable = [&wanted](const PdfWord& word) { return wanted.count(word.text) > 0; };
+    EXPECT_EQ(found["Hauptdiagonale"], 1);
+    EXPECT_EQ(found["Nebendiagonale"], 1);
+    // No two words' boxes touch; numbers are at least the size asked for.
+    double smallest = 1e9;
+    for (std::size_t i = 0; i < pdf.words.size(); ++i) {
+        const PdfWord& a = pdf.words[i];
+        if (inTable(a) && a.box.top() > 60) {  // below the title
+            smallest = std::min(smallest, a.box.height());
+        }
+        for (std::size_t j = i + 1; j < pdf.words.size(); ++j) {
+            const PdfWord& b = pdf.words[j];
+            if (a.page == b.page && a.box.top() > 60 && b.box.top() > 60) {
+                ASSERT_FALSE(a.box.intersects(b.box))
+                    << a.text.toStdString() << " and " << b.text.toStdString() << " on page "
+                    << a.page;
+            }
+        }
+    }
+    EXPECT_GE(smallest, c.smallestNumber);
+
+    // Each cell's number on its part's page, in its row (one baseline) and its column (one
+    // centre); each part with its row and column numbers (below 50, apart from the table's).
+    std::map<QString, PdfWord> at;
+    for (const PdfWord& word : pdf.words) {
+        at.emplace(word.text, word);
+    }
+    const auto part = [&c](int r, int col) {
+        return c.split == 0 ? 0 : (r > c.split ? 2 : 0) + (col > c.split ? 1 : 0);
+    };
+    std::vector<std::set<int>> labels(pdf.pages.size());
+    for (const PdfWord& word : pdf.words) {
+        if (word.text.toInt() > 0 && word.text.toInt() < 50) {
+            labels[static_cast<std::size_t>(word.page)].insert(word.text.toInt());
+        }
+    }
+    for (int r = 1; r <= c.order; ++r) {
+        for (int col = 1; col <= c.order; ++col) {
+            const PdfWord& word = at[QString::number(table(r, col))];
+            ASSERT_EQ(word.page, part(r, col)) << r << " " << col;
+            EXPECT_EQ(labels[static_cast<std::size_t>(word.page)].count(r), 1U) << r;
+            EXPECT_EQ(labels[static_cast<std::size_t>(word.page)].count(col), 1U) << col;
+            if (col < c.order && part(r, col + 1) == word.page) {
+                const PdfWord& right = at[QString::number(table(r, col + 1))];
+                EXPECT_NEAR(right.box.bottom(), word.box.bottom(), 0.5);
+                EXPECT_GT(right.box.left(), word.box.right());
+            }
+            if (r < c.order && part(r + 1, col) == word.page) {
+                const PdfWord& below = at[QString::number(table(r + 1, col))];
+                EXPECT_NEAR(below.box.center().x(), word.box.center().x(), 0.5);
+                EXPECT_GT(below.box.top(), word.box.bottom());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SavedPages,
+    testing::Values(PageCase{"Order7", 7, 50, 1, true, 20, 0},
+                    PageCase{"Order15", 15, 50, 1, true, 9, 0},
+                    // DejaVu Sans's box is 1.16 times its size: 6 points are a box of 7.
+                    PageCase{"Order49", 49, 50, 4, true, 7, 25}),
+    CaseName());
+
+// Paper is white and its ink black under a dark desktop palette too: the files are the same as
+// under the light one.
+TEST_F(Save, PaperIsWhiteUnderADarkPalette) {
+    Show(SquareCases()[0]);
+    const QByteArray light = Contents(SaveAs("hell.svg", FileType::Svg));
+    const QByteArray lightPdf = Contents(SaveAs("hell.pdf", FileType::Pdf));
+    const QPalette plain = QApplication::palette();
+    QPalette dark = plain;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    }
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    dark.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    QApplication::setPalette(dark);
+    Show(SquareCases()[0]);  // drawn again, in the dark palette's colours
+    const QByteArray svg = Contents(SaveAs("dunkel.svg", FileType::Svg));
+    const QString pdf = SaveAs("dunkel.pdf", FileType::Pdf);
+    QApplication::setPalette(plain);
+    EXPECT_TRUE(svg == light);
+    const QRegularExpression date(R"(\(D:[^)]*\))");
+    EXPECT_EQ(QString::fromLatin1(Contents(pdf)).replace(date, "D"),
+              QString::fromLatin1(lightPdf).replace(date, "D"));
+    // Rendered, the page's corner and the gaps between the boxes are white, the ink black.
+    QProcess render;
+    render.start("pdftoppm", {"-r", "20", "-gray", "-singlefile", pdf, folder_.filePath("seite")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(folder_.filePath("seite.pgm"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(qGray(page.pixel(0, 0)), 255);
+    int darkest = 255;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+    }
+    EXPECT_LT(darkest, 40);
 }
 
 // Under a desktop palette in colour, a saved picture has the colours the window shows.
