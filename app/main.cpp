@@ -3,10 +3,10 @@
 // included; the window and the pictures are the window program's (app/WindowProgram.h).
 #include <optional>
 
-#include "app/Answer.h"
-#include "app/CommandLine.h"
-#include "app/StandardStreams.h"
 #include "app/WindowProgram.h"
+#include "app/cli/Answer.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/StandardStreams.h"
 
 int main(int argc, char* argv[]) {
     OpenClosedStandardStreams();

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/WindowIconPixels.h"
+#include "app/window/WindowIconPixels.h"
 
 QIcon WindowIcon() {
     QIcon icon;

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/Answer.h"
-#include "app/CommandLine.h"
-#include "app/StandardStreams.h"
+#include "app/cli/Answer.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/StandardStreams.h"
 #include "app/window/DisplayCheck.h"
 #include "app/window/PictureFiles.h"
 #include "app/window/QtStartMessages.h"

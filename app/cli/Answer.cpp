@@ -1,10 +1,10 @@
-#include "app/Answer.h"
+#include "app/cli/Answer.h"
 
 #include <csignal>
 #include <cstdio>
 
-#include "app/CheckReport.h"
-#include "app/StandardStreams.h"
+#include "app/cli/CheckReport.h"
+#include "app/cli/StandardStreams.h"
 
 std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
                           WorksheetMaker makeWorksheet) {

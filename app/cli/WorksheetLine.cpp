@@ -1,4 +1,4 @@
-#include "app/WorksheetLine.h"
+#include "app/cli/WorksheetLine.h"
 
 #include <cerrno>
 #include <cstdio>

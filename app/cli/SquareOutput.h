@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
 // Makes the picture file of the square of order n and start number s in a picture format into
 // bytes; false, with an English reason, when it cannot.

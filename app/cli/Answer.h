@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/CommandLine.h"
-#include "app/SquareOutput.h"
+#include "app/cli/CommandLine.h"
+#include "app/cli/SquareOutput.h"
 
 // Answers the line and returns the exit status; nothing when the line asks for the window, or
 // for pictures while makePicture is empty, or for a worksheet while makeWorksheet is empty

@@ -1,4 +1,4 @@
-#include "app/OutputFormat.h"
+#include "app/cli/OutputFormat.h"
 
 #include <array>
 #include <cctype>

@@ -1,5 +1,5 @@
 // The text of --help.
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
 const char* const kUsage =
     "Usage: zifferon [QT-OPTION...]\n"

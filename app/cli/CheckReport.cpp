@@ -1,4 +1,4 @@
-#include "app/CheckReport.h"
+#include "app/cli/CheckReport.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/StandardStreams.h"
+#include "app/cli/StandardStreams.h"
 
 namespace {
 

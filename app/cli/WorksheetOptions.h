@@ -1,7 +1,7 @@
 // Reading the options of a worksheet from the command line.
 #pragma once
 
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
 // True when the arguments ask for a worksheet: --worksheet before any "--".
 bool AsksForWorksheet(int argc, const char* const* argv);

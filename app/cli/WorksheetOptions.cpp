@@ -1,4 +1,4 @@
-#include "app/WorksheetOptions.h"
+#include "app/cli/WorksheetOptions.h"
 
 #include <array>
 #include <charconv>

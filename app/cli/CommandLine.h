@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/OutputFormat.h"
-#include "app/WorksheetLine.h"
+#include "app/cli/OutputFormat.h"
+#include "app/cli/WorksheetLine.h"
 
 // A range of numbers from first to last, both included; one number is a range of one.
 struct NumberRange {
@@ -36,7 +36,7 @@ struct CommandLine {
 
     // For Check: the file to check, "-" for standard input.
     std::string checkFile;
-    // For Worksheet (app/WorksheetOptions.h).
+    // For Worksheet (app/cli/WorksheetOptions.h).
     WorksheetLine worksheet;
 };
 

@@ -1,4 +1,4 @@
-#include "app/SquareOutput.h"
+#include "app/cli/SquareOutput.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/StandardStreams.h"
+#include "app/cli/StandardStreams.h"
 #include "square/MagicSquare.h"
 #include "ui/SquareTable.h"
 #include "ui/TableText.h"
