@@ -5,9 +5,6 @@
 //
 // The file system is a tmpfs mounted for each save, which needs root (the CI machines run the
 // tests as root); elsewhere the test is skipped with a line that says so.
-#include <sys/mount.h>
-#include <sys/statvfs.h>
-
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -16,9 +13,11 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <memory>
 
 #include "support/CaseName.h"
 #include "support/ExportFixture.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -46,38 +45,19 @@ protected:
     void SetUp() override {
         ExportFixture::SetUp();
         ASSERT_TRUE(scratch_.isValid());
-        mountPoint_ = scratch_.filePath("klein");
-        ASSERT_TRUE(QDir().mkpath(mountPoint_));
-        if (!Mount(64 * 1024)) {
+        disk_ = std::make_unique<SmallDisk>(scratch_.filePath("klein"));
+        if (!disk_->Mount(64 * 1024)) {
             GTEST_SKIP() << "A small file system cannot be mounted here (" << std::strerror(errno)
                          << "); the full-disk saves need root.";
         }
-        Unmount();
+        disk_->Unmount();
         Commands().ShowFailure = [this](const QString&, const QString& text) { messages_ << text; };
         form().SpinEdit1->SetValue(49);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
     }
     void TearDown() override {
-        Unmount();
+        disk_.reset();
         ExportFixture::TearDown();
-    }
-
-    bool Mount(qint64 bytes) {
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
-        mounted_ = mount("tmpfs", QFile::encodeName(mountPoint_).constData(), "tmpfs", 0,
-                         options.constData()) == 0;
-        return mounted_;
-    }
-    void Unmount() {
-        if (mounted_) {
-            umount2(QFile::encodeName(mountPoint_).constData(), MNT_DETACH);
-            mounted_ = false;
-        }
-    }
-    qint64 Free() const {
-        struct statvfs info {};
-        statvfs(QFile::encodeName(mountPoint_).constData(), &info);
-        return static_cast<qint64>(info.f_bavail) * static_cast<qint64>(info.f_frsize);
     }
 
     // Saves, or prints into the file, as the user would; true when no failure was reported.
@@ -105,8 +85,7 @@ protected:
     }
 
     QTemporaryDir scratch_;
-    QString mountPoint_;
-    bool mounted_ = false;
+    std::unique_ptr<SmallDisk> disk_;
     QStringList messages_;
 };
 
@@ -128,20 +107,14 @@ TEST_P(FullDisk, NeverLosesAFileAndSaysWhyASaveFailed) {
             SCOPED_TRACE(testing::Message()
                          << (overExisting ? "over a file" : "as a new file") << ", " << free
                          << " bytes free, the file needs " << expected.size());
-            ASSERT_TRUE(Mount(2 * (old.size() + needed) + 2 * 1024 * 1024));
-            const QString path = QDir(mountPoint_).filePath(GetParam().fileName);
+            ASSERT_TRUE(disk_->Mount(2 * (old.size() + needed) + 2 * 1024 * 1024));
+            const QString path = disk_->Path(GetParam().fileName);
             if (overExisting) {
                 QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                 ASSERT_EQ(file.write(old), old.size());
             }
-            {
-                QFile filler(QDir(mountPoint_).filePath("füller"));
-                ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-                const qint64 fill = Free() - free;
-                ASSERT_EQ(filler.write(QByteArray(fill, 'x')), fill);
-            }
-            ASSERT_EQ(Free(), free);
+            ASSERT_TRUE(disk_->FillUpTo(free, "füller"));
 
             const bool saved = Save(path);
             ++saves;
@@ -152,8 +125,7 @@ TEST_P(FullDisk, NeverLosesAFileAndSaysWhyASaveFailed) {
             silent += saved && !complete;
             const QString message = messages_.join('\n');
             unknown += message.contains("Unbekannt");
-            const QStringList left =
-                QDir(mountPoint_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            const QStringList left = disk_->Names();
             const QStringList expectedLeft = saved || overExisting
                                                  ? QStringList{"füller", GetParam().fileName}
                                                  : QStringList{"füller"};
@@ -172,7 +144,7 @@ TEST_P(FullDisk, NeverLosesAFileAndSaysWhyASaveFailed) {
             }
             EXPECT_EQ(QSet<QString>(left.begin(), left.end()),
                       QSet<QString>(expectedLeft.begin(), expectedLeft.end()));
-            Unmount();
+            disk_->Unmount();
         }
     }
     EXPECT_EQ(lost + silent + unknown + litter, 0);
