@@ -37,7 +37,14 @@ int ResolveTarget(const std::string& path, std::string& target) {
     return 0;
 }
 
-// Writes all of contents, through short writes and interruptions.
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
 int WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = write(fd, contents.data(), contents.size());
@@ -54,14 +61,6 @@ int WriteAll(int fd, std::string_view contents) {
     }
     return 0;
 }
-
-mode_t NewFileMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-}  // namespace
 
 int WriteFileAtomically(const std::string& path, std::string_view contents) {
     std::string target;

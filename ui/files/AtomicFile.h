@@ -14,6 +14,10 @@
 // is as it was before (the old file byte for byte, or no file), and no temporary file is left.
 int WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// Writes all of contents to the open file descriptor fd, through short writes and interruptions.
+// Returns 0, or the errno of the write that failed (EIO for a write that wrote nothing).
+int WriteAll(int fd, std::string_view contents);
+
 // A German sentence that says what an errno from creating, writing or renaming a file means
 // for the user, such as "Auf dem Datenträger ist nicht genug Platz." Never empty.
 std::string FileErrorText(int error);
