@@ -28,17 +28,10 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A whole argument as a decimal number (digits only, no sign); nothing otherwise.
+// A whole argument as a number of up to 9 digits, which an int always holds.
 std::optional<int> Number(std::string_view text) {
-    int value = 0;
-    if (text.empty() || text.size() > 9 || text[0] == '+' || text[0] == '-') {
-        return std::nullopt;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<std::int64_t> value = DecimalNumber(text, 9);
+    return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
 }
 
 // One of the numbers of --order or --start, with what they must be.
@@ -255,6 +248,18 @@ CommandLine ReadCheck(int argc, const char* const* argv) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> DecimalNumber(std::string_view text, std::size_t maxDigits) {
+    std::int64_t value = 0;
+    if (text.empty() || text.size() > maxDigits || text[0] == '+' || text[0] == '-') {
+        return std::nullopt;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;

@@ -3,7 +3,11 @@
 // (--check) and worksheets (--worksheet).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/cli/OutputFormat.h"
 #include "app/cli/WorksheetLine.h"
@@ -45,6 +49,9 @@ inline constexpr int kLowestOrder = 3;
 inline constexpr int kHighestOrder = 49;
 inline constexpr int kLowestStart = 1;
 inline constexpr int kHighestStart = 50;
+
+// A whole argument as a decimal number of at most maxDigits digits, no sign; nothing otherwise.
+std::optional<std::int64_t> DecimalNumber(std::string_view text, std::size_t maxDigits);
 
 // Reads the arguments. Refuses (with the line to print and exit status 2) an unknown option, a
 // stray argument, a value that is missing, malformed or out of bounds, an even order, an empty

@@ -1,7 +1,7 @@
 #include "app/cli/WorksheetOptions.h"
 
 #include <array>
-#include <charconv>
+
 #include <optional>
 #include <string_view>
 
@@ -37,15 +37,7 @@ constexpr std::array<OptionInfo, kOptionCount> kOptions = {{{"--worksheet", fals
 
 // A whole argument as a decimal number of up to 18 digits, no sign; nothing otherwise.
 std::optional<std::int64_t> Number(std::string_view text) {
-    std::int64_t value = 0;
-    if (text.empty() || text.size() > 18 || text[0] == '+' || text[0] == '-') {
-        return std::nullopt;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    return DecimalNumber(text, 18);
 }
 
 class Reader {
