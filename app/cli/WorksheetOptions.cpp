@@ -1,7 +1,6 @@
 #include "app/cli/WorksheetOptions.h"
 
 #include <array>
-
 #include <optional>
 #include <string_view>
 
