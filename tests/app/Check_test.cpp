@@ -10,44 +10,9 @@
 #include <ostream>
 
 #include "support/CaseName.h"
+#include "support/RunZifferon.h"
 
 namespace {
-
-struct Result {
-    int status = -1;  // -1 when the program ended by a signal or did not end
-    QByteArray out;
-    QByteArray err;
-};
-
-QProcessEnvironment NoDisplay() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
-        environment.remove(name);
-    }
-    return environment;
-}
-
-// Runs zifferon in folder with the arguments and input on its standard input.
-Result RunZifferon(const QString& folder, const QStringList& arguments,
-                   const QByteArray& input = {},
-                   const QProcessEnvironment& environment = NoDisplay()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
-    process.start(ZIFFERON_EXECUTABLE, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    Result result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
 
 struct Case {
     const char* name;
@@ -146,7 +111,8 @@ TEST_P(CheckLine, ReportAndStatus) {
     QFile file(folder.filePath("square.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.input) == c.input.size());
     file.close();
-    const Result result = RunZifferon(folder.path(), c.arguments, c.input);
+    const ZifferonResult result =
+        RunZifferon(c.arguments, {.input = c.input, .folder = folder.path()});
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
@@ -159,12 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckLine, testing::ValuesIn(kCases), CaseName()
 TEST(Check, OwnLargestSquareWithoutQt) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const Result square =
-        RunZifferon(folder.path(), {"--order", "49", "--start", "50", "--format", "csv"});
+    const ZifferonResult square = RunZifferon({"--order", "49", "--start", "50", "--format", "csv"},
+                                              {.folder = folder.path()});
     ASSERT_EQ(square.status, 0);
     QProcessEnvironment environment = NoDisplay();
     environment.insert("LD_DEBUG", "files");
-    const Result result = RunZifferon(folder.path(), {"--check", "-"}, square.out, environment);
+    const ZifferonResult result =
+        RunZifferon({"--check", "-"},
+                    {.input = square.out, .environment = environment, .folder = folder.path()});
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.startsWith("magic\nconstant M = 61250\n")) << result.out.toStdString();
     EXPECT_TRUE(result.err.contains("libc.so")) << "no report of the loader";

@@ -16,46 +16,9 @@
 #include <ostream>
 #include <string>
 
+#include "support/RunZifferon.h"
+
 namespace {
-
-struct Result {
-    int status = -1;  // -1 when the program ended by a signal or did not end
-    QByteArray out;
-    QByteArray err;
-};
-
-// The environment of the test without any display or session bus.
-QProcessEnvironment NoDisplay() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
-                             "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"}) {
-        environment.remove(name);
-    }
-    return environment;
-}
-
-Result RunZifferon(const QStringList& arguments, QProcessEnvironment environment = NoDisplay(),
-                   const QString& outputFile = {}, const QString& workingFolder = {}) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!outputFile.isEmpty()) {
-        process.setStandardOutputFile(outputFile);
-    }
-    if (!workingFolder.isEmpty()) {
-        process.setWorkingDirectory(workingFolder);
-    }
-    process.start(ZIFFERON_EXECUTABLE, arguments);
-    Result result;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
 
 const char* const kMagic3 = "8\t1\t6\t15\n3\t5\t7\t15\n4\t9\t2\t15\n15\t15\t15\t15\n";
 const char* const kMagic3From2Csv = "9,2,7,18\n4,6,8,18\n5,10,3,18\n18,18,18,18\n";
@@ -82,7 +45,7 @@ std::string TestName(const std::string& text) {
 class Line : public testing::TestWithParam<LineCase> {};
 
 TEST_P(Line, AnswersWithItsStatusAndMessage) {
-    const Result result = RunZifferon(GetParam().arguments);
+    const ZifferonResult result = RunZifferon(GetParam().arguments);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(result.out.toStdString(), GetParam().out.toStdString());
     EXPECT_EQ(result.err.toStdString(), GetParam().err.toStdString());
@@ -211,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A square's size and magic sum tell its order n and start number s: n lines of n + 1 numbers
 // and a line of sums, the last of them n*s + n(n^2 - 1)/2.
 TEST(Batch, GivesEverySquareOnceInOrder) {
-    const Result all = RunZifferon({"--order", "3..49", "--start", "1..50", "--format", "csv"});
+    const ZifferonResult all =
+        RunZifferon({"--order", "3..49", "--start", "1..50", "--format", "csv"});
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     int count = 0;
     int order = 1, start = 0;  // as if before order 3
@@ -251,15 +215,15 @@ TEST(Output, APictureIsRefusedOnATerminalAndWrittenIntoAPipe) {
     ASSERT_GE(terminal, 0);
     ASSERT_EQ(grantpt(terminal), 0);
     ASSERT_EQ(unlockpt(terminal), 0);
-    const Result refused =
-        RunZifferon({"--order", "3", "--format", "png"}, NoDisplay(), ptsname(terminal));
+    const ZifferonResult refused =
+        RunZifferon({"--order", "3", "--format", "png"}, {.outputFile = ptsname(terminal)});
     close(terminal);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.toStdString(),
               "zifferon: a png picture does not go to a terminal: give --output FILE, or send it "
               "into a pipe or a file\n");
 
-    const Result piped = RunZifferon({"--order", "3", "--format", "png"});
+    const ZifferonResult piped = RunZifferon({"--order", "3", "--format", "png"});
     EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
     EXPECT_TRUE(piped.out.startsWith("\x89PNG\r\n"));
     EXPECT_EQ(piped.err, "");
@@ -279,8 +243,8 @@ TEST(Output, AReaderThatGoesAwayEndsItQuietly) {
 
 TEST(Output, AFullDiskOnStandardOutputFailsInOneLine) {
     for (const char* format : {"tsv", "png"}) {
-        const Result result =
-            RunZifferon({"--order", "49", "--format", format}, NoDisplay(), "/dev/full");
+        const ZifferonResult result =
+            RunZifferon({"--order", "49", "--format", format}, {.outputFile = "/dev/full"});
         EXPECT_EQ(result.status, 1) << format;
         EXPECT_EQ(result.err.toStdString(),
                   "zifferon: cannot write to standard output: No space left on device\n")
@@ -291,9 +255,9 @@ TEST(Output, AFullDiskOnStandardOutputFailsInOneLine) {
 TEST(Output, FilesComeByExtensionOrFormatAndOneAPatternedSquare) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const Result result =
+    const ZifferonResult result =
         RunZifferon({"--order", "3..5", "--start", "1..2", "--output", "q-{n}-{s}.csv"},
-                    NoDisplay(), {}, folder.path());
+                    {.folder = folder.path()});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     QStringList names = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(names, QStringList({"q-3-1.csv", "q-3-2.csv", "q-5-1.csv", "q-5-2.csv"}));
@@ -314,7 +278,7 @@ TEST(Output, AFileThatCannotBeWrittenIsNamedWithTheReason) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath("fehlt/q.csv");
-    const Result result = RunZifferon({"--order", "3", "--output", missing});
+    const ZifferonResult result = RunZifferon({"--order", "3", "--output", missing});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(), "zifferon: cannot write '" + missing.toStdString() +
                                             "': the folder does not exist\n");
@@ -328,7 +292,8 @@ TEST(TextAnswer, NeedsNoDisplayAndMapsNoQtLibrary) {
     for (const char* format : {"tsv", "csv", "html"}) {
         QProcessEnvironment environment = NoDisplay();
         environment.insert("LD_DEBUG", "files");
-        const Result result = RunZifferon({"--order", "49", "--format", format}, environment);
+        const ZifferonResult result =
+            RunZifferon({"--order", "49", "--format", format}, {.environment = environment});
         EXPECT_EQ(result.status, 0) << format;
         EXPECT_FALSE(result.out.isEmpty()) << format;
         // The loader's report names every library it maps.
