@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/cli/Messages.h"
+
 namespace {
 
 // The folder above the one the program lies in (the prefix it is installed in, or the build
@@ -31,7 +33,6 @@ int RunWindowProgram(char** argv) {
     const std::string program = ProgramPrefix() + "/libexec/zifferon/zifferon-window";
     execv(program.c_str(), argv);
     const int error = errno;
-    std::fprintf(stderr, "zifferon: cannot start the window program %s: %s\n", program.c_str(),
-                 std::strerror(error));
+    SayError("cannot start the window program " + program + ": " + std::strerror(error));
     return 1;
 }

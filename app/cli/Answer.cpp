@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/cli/CheckReport.h"
+#include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
 
 std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
@@ -14,7 +15,7 @@ std::optional<int> Answer(const CommandLine& line, PictureMaker makePicture,
         case CommandLine::Action::Version:
             return PrintAnswer("zifferon " ZIFFERON_VERSION "\n", "version") ? 0 : 1;
         case CommandLine::Action::Refuse:
-            std::fprintf(stderr, "zifferon: %s\n", line.error.c_str());
+            SayError(line.error);
             return 2;
         case CommandLine::Action::Squares:
             if (IsPicture(line.format) && makePicture == nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
 
 namespace {
@@ -87,7 +88,19 @@ int ReadAll(const std::string& file, std::string& text) {
 }  // namespace
 
 std::string CheckReport(const SquareText& read, const SquareCheck& check) {
-    std::string report = std::string(VerdictText(check.verdict)) + "\n";
+    std::string report = VerdictText(check.verdict);
+    // A magic square under a table whose written sums are not all right is no right table: the
+    // verdict says so at once, with the first wrong sum.
+    if (check.verdict == Verdict::Magic && !read.wrongSums.empty()) {
+        const WrongTableSum& first = read.wrongSums.front();
+        report += ", but the written sum of " + LineName(first.line) + " is " +
+                  std::to_string(first.written) + ", not " + std::to_string(first.actual);
+        if (const std::size_t more = read.wrongSums.size() - 1; more > 0) {
+            report += ", and " + std::to_string(more) + " more written " +
+                      (more == 1 ? "sum is" : "sums are") + " wrong";
+        }
+    }
+    report += "\n";
     report += "constant M = " + std::to_string(check.constant) + "\n";
     if (check.expected != check.constant) {
         report += "every row and column: " + std::to_string(check.expected) + "\n";
@@ -124,8 +137,7 @@ int CheckSquareFile(const std::string& file) {
     const std::string name = file == "-" ? "standard input" : file;
     std::string text;
     if (const int error = ReadAll(file, text); error != 0) {
-        std::fprintf(stderr, "zifferon: cannot read '%s': %s\n", name.c_str(),
-                     std::strerror(error));
+        SayError("cannot read '" + name + "': " + std::strerror(error));
         return 2;
     }
     const SquareText read = ReadSquareText(text);
@@ -134,16 +146,14 @@ int CheckSquareFile(const std::string& file) {
         const std::string place =
             fault.line > 0 ? ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column)
                            : "";
-        std::fprintf(stderr, "zifferon: %s%s: %s\n", name.c_str(), place.c_str(),
-                     FaultText(fault).c_str());
+        SayError(name + place + ": " + FaultText(fault));
         return 2;
     }
     const SquareCheck check = CheckSquare(read.grid);
     const int error = WriteToStandardOutput(CheckReport(read, check));
     if (error != 0) {
         if (error != EPIPE) {
-            std::fprintf(stderr, "zifferon: cannot write to standard output: %s\n",
-                         std::strerror(error));
+            SayError(std::string("cannot write to standard output: ") + std::strerror(error));
         }
         return 1;
     }

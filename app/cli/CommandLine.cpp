@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/cli/WorksheetOptions.h"
 
@@ -81,6 +84,36 @@ std::optional<NumberRange> Range(const Bounds& bounds, std::string_view text, st
         return std::nullopt;
     }
     return NumberRange{*first, *last};
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    for (std::size_t at = text.find(what); at != std::string::npos;
+         at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+}
+
+// A path with its empty and "." parts left out and each "name/.." taken away, so that two
+// spellings of one file compare equal: "d/5/../q-1.tsv" is "d/q-1.tsv".
+std::string SpelledPlainly(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        std::size_t to = path.find('/', from);
+        to = to == std::string::npos ? path.size() : to;
+        const std::string part = path.substr(from, to - from);
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        from = to + 1;
+    }
+    std::string plain = path.starts_with('/') ? "/" : "";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        plain += (i > 0 ? "/" : "") + parts[i];
+    }
+    return plain;
 }
 
 bool Varies(const NumberRange& range) {
@@ -168,7 +201,7 @@ private:
         if (given_[kOutputValue] && values_[kOutputValue].empty()) {
             return Refuse("--output must name a file, or - for standard output, got ''");
         }
-        line_.output = values_[kOutputValue] == "-" ? "" : values_[kOutputValue];
+        line_.output = NamesStandardOutput(values_[kOutputValue]) ? "" : values_[kOutputValue];
         if (given_[kFormatValue]) {
             const std::optional<OutputFormat> format = FormatNamed(values_[kFormatValue]);
             if (!format) {
@@ -191,8 +224,33 @@ private:
                           "such as quadrat-{n}-{s}." +
                           std::string(FormatName(line_.format)));
         }
+        if (n || s) {
+            if (std::string clash = SameFileNames(); !clash.empty()) {
+                return Refuse(clash);
+            }
+        }
         line_.action = CommandLine::Action::Squares;
         return line_;
+    }
+
+    // The line that says which two squares the --output pattern gives one file, if any: one
+    // square would replace the other.
+    std::string SameFileNames() const {
+        std::map<std::string, std::pair<int, int>> named;
+        for (int n = line_.orders.first; n <= line_.orders.last; n += 2) {
+            for (int s = line_.starts.first; s <= line_.starts.last; ++s) {
+                const std::string name = SquareFileName(line_.output, n, s);
+                const auto [earlier, isNew] = named.try_emplace(SpelledPlainly(name), n, s);
+                if (!isNew) {
+                    return "--output pattern '" + line_.output + "' gives order " +
+                           std::to_string(earlier->second.first) + " from " +
+                           std::to_string(earlier->second.second) + " and order " +
+                           std::to_string(n) + " from " + std::to_string(s) + " the same file '" +
+                           name + "'";
+                }
+            }
+        }
+        return "";
     }
 
     CommandLine line_;
@@ -259,6 +317,17 @@ std::optional<std::int64_t> DecimalNumber(std::string_view text, std::size_t max
         return std::nullopt;
     }
     return value;
+}
+
+std::string SquareFileName(const std::string& pattern, int n, int s) {
+    std::string name = pattern;
+    ReplaceAll(name, "{n}", std::to_string(n));
+    ReplaceAll(name, "{s}", std::to_string(s));
+    return name;
+}
+
+bool NamesStandardOutput(std::string_view output) {
+    return output == "-" || output == "/dev/stdout";
 }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {

@@ -53,10 +53,18 @@ inline constexpr int kHighestStart = 50;
 // A whole argument as a decimal number of at most maxDigits digits, no sign; nothing otherwise.
 std::optional<std::int64_t> DecimalNumber(std::string_view text, std::size_t maxDigits);
 
+// Whether an --output value means standard output: "-", or /dev/stdout, its usual name.
+bool NamesStandardOutput(std::string_view output);
+
+// The file name of the square of order n and start number s: pattern with every "{n}" and
+// "{s}" replaced by the numbers.
+std::string SquareFileName(const std::string& pattern, int n, int s);
+
 // Reads the arguments. Refuses (with the line to print and exit status 2) an unknown option, a
 // stray argument, a value that is missing, malformed or out of bounds, an even order, an empty
-// range, a repeated option, and a picture range or text range whose --output pattern lacks {n}
-// or {s} where they vary. "--" ends the options. --check FILE (or --check=FILE) stands alone.
+// range, a repeated option, a picture range or text range whose --output pattern lacks {n}
+// or {s} where they vary, and a pattern that names two of its squares' files alike. "--" ends the
+// options. --check FILE (or --check=FILE) stands alone.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The text of --help.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
 #include "square/MagicSquare.h"
 #include "ui/SquareTable.h"
@@ -18,31 +19,6 @@ namespace {
 // Standard output is written in pieces of about this size.
 constexpr std::size_t kOutputPiece = std::size_t{256} * 1024;
 
-// What an errno of writing a file means, in a few words.
-std::string FileError(int error) {
-    switch (error) {
-        case ENOENT:
-            return "the folder does not exist";
-        case EISDIR:
-            return "that is a folder";
-        case EINVAL:
-            return "that exists and is not a regular file";
-        default:
-            return std::strerror(error);
-    }
-}
-
-void Say(const std::string& line) {
-    std::fprintf(stderr, "zifferon: %s\n", line.c_str());
-}
-
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-}
-
 class Writer {
 public:
     Writer(const CommandLine& line, PictureMaker makePicture)
@@ -52,7 +28,8 @@ public:
         const bool pattern = line_.output.find("{n}") != std::string::npos ||
                              line_.output.find("{s}") != std::string::npos;
         if (line_.output.empty() && IsPicture(line_.format) && isatty(STDOUT_FILENO) == 1) {
-            Say("a " + std::string(FormatName(line_.format)) +
+            SayError(
+                "a " + std::string(FormatName(line_.format)) +
                 " picture does not go to a terminal: give --output FILE, or send it into a pipe "
                 "or a file");
             return 2;
@@ -109,8 +86,9 @@ private:
         std::string error = "the picture formats are the window program's";
         std::string picture;
         if (makePicture_ == nullptr || !makePicture_(line_.format, n, s, picture, error)) {
-            Say("cannot make the " + std::string(FormatName(line_.format)) + " picture of order " +
-                std::to_string(n) + " from " + std::to_string(s) + ": " + error);
+            SayError("cannot make the " + std::string(FormatName(line_.format)) +
+                     " picture of order " + std::to_string(n) + " from " + std::to_string(s) +
+                     ": " + error);
             return false;
         }
         bytes += picture;
@@ -119,7 +97,7 @@ private:
 
     bool WriteFile(const std::string& path, std::string_view bytes) {
         if (const int error = WriteFileAtomically(path, bytes); error != 0) {
-            Say("cannot write '" + path + "': " + FileError(error));
+            SayError("cannot write '" + path + "': " + FileReason(error));
             return false;
         }
         return true;
@@ -133,7 +111,7 @@ private:
             return false;  // the reader has what it wanted
         }
         if (error != 0) {
-            Say("cannot write to standard output: " + std::string(std::strerror(error)));
+            SayError("cannot write to standard output: " + std::string(std::strerror(error)));
             return false;
         }
         return true;
@@ -146,13 +124,6 @@ private:
 };
 
 }  // namespace
-
-std::string SquareFileName(const std::string& pattern, int n, int s) {
-    std::string name = pattern;
-    ReplaceAll(name, "{n}", std::to_string(n));
-    ReplaceAll(name, "{s}", std::to_string(s));
-    return name;
-}
 
 int WriteSquares(const CommandLine& line, PictureMaker makePicture) {
     return Writer(line, makePicture).Run();

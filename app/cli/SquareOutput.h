@@ -18,7 +18,3 @@ using PictureMaker = bool (*)(OutputFormat format, int n, int s, std::string& by
 // would go to a terminal. Between two squares in one stream there is one empty line. Pictures
 // are made by makePicture, which only the window program has; texts need none.
 int WriteSquares(const CommandLine& line, PictureMaker makePicture);
-
-// The file name of the square of order n and start number s: pattern with every "{n}" and
-// "{s}" replaced by the numbers.
-std::string SquareFileName(const std::string& pattern, int n, int s);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/cli/Messages.h"
 #include "ui/files/AtomicFile.h"
 
 void OpenClosedStandardStreams() {
@@ -30,8 +31,8 @@ bool PrintAnswer(const char* answer, const char* what) {
         std::fputs(answer, stdout) != EOF && std::fflush(stdout) == 0 && !std::ferror(stdout);
     if (!written) {
         const int error = errno;
-        std::fprintf(stderr, "zifferon: cannot write the %s: %s\n", what,
-                     error != 0 ? std::strerror(error) : "write error");
+        SayError(std::string("cannot write the ") + what + ": " +
+                 (error != 0 ? std::strerror(error) : "write error"));
     }
     return written;
 }

@@ -1,24 +1,37 @@
 #include "app/cli/WorksheetLine.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "app/cli/Messages.h"
+#include "app/cli/StandardStreams.h"
 #include "ui/files/AtomicFile.h"
 
 int WriteWorksheet(const WorksheetLine& line, WorksheetMaker makeWorksheet) {
+    const bool toStandardOutput = line.output == "-";
+    if (toStandardOutput && isatty(STDOUT_FILENO) == 1) {
+        SayError(
+            "a worksheet's PDF does not go to a terminal: give --output FILE, or send it into a "
+            "pipe or a file");
+        return 2;
+    }
     std::string bytes;
     std::string reason = "worksheets are the window program's";
     if (makeWorksheet == nullptr || !makeWorksheet(line, bytes, reason)) {
-        std::fprintf(stderr, "zifferon: cannot make the worksheet: %s\n", reason.c_str());
+        SayError("cannot make the worksheet: " + reason);
         return 1;
     }
+    if (toStandardOutput) {
+        const int error = WriteToStandardOutput(bytes);
+        if (error != 0 && error != EPIPE) {
+            SayError(std::string("cannot write to standard output: ") + std::strerror(error));
+        }
+        return error == 0 ? 0 : 1;
+    }
     if (const int error = WriteFileAtomically(line.output, bytes); error != 0) {
-        const char* why = error == ENOENT   ? "the folder does not exist"
-                          : error == EISDIR ? "that is a folder"
-                          : error == EINVAL ? "that exists and is not a regular file"
-                                            : std::strerror(error);
-        std::fprintf(stderr, "zifferon: cannot write '%s': %s\n", line.output.c_str(), why);
+        SayError("cannot write '" + line.output + "': " + FileReason(error));
         return 1;
     }
     return 0;

@@ -144,7 +144,7 @@ private:
         if (!given_[kOutput] || values_[kOutput].empty()) {
             return Refuse("--worksheet needs --output FILE, the PDF file to write");
         }
-        sheet.output = values_[kOutput];
+        sheet.output = NamesStandardOutput(values_[kOutput]) ? "-" : values_[kOutput];
         line_.action = CommandLine::Action::Worksheet;
         return line_;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/cli/Messages.h"
 #include "ui/Form1.h"
 #include "ui/export/ExportModule.h"
 #include "ui/export/PaperPrinting.h"
@@ -41,9 +42,7 @@ constexpr const char* kQtSettings[] = {
 // line.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "zifferon: cannot draw the picture: %s\n",
-                     qPrintable(text.section('\n', 0, 0).simplified()));
-        std::fflush(stderr);
+        SayError("cannot draw the picture: " + text.section('\n', 0, 0).simplified().toStdString());
         _exit(1);
     }
 }

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "app/cli/Messages.h"
+
 std::vector<QtStartMessages::Message> QtStartMessages::held_;
 
 QtStartMessages::QtStartMessages() : previous_(qInstallMessageHandler(&Handle)) {}
@@ -39,7 +41,6 @@ void QtStartMessages::Handle(QtMsgType type, const QMessageLogContext& context,
     if (reason.isEmpty()) {
         reason = text.section('\n', 0, 0).simplified();
     }
-    std::fprintf(stderr, "zifferon: no display: %s\n", qPrintable(reason));
-    std::fflush(stderr);
+    SayError("no display: " + reason.toStdString());
     _exit(1);
 }

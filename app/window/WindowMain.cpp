@@ -7,6 +7,7 @@
 
 #include "app/cli/Answer.h"
 #include "app/cli/CommandLine.h"
+#include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
 #include "app/window/DisplayCheck.h"
 #include "app/window/PictureFiles.h"
@@ -20,7 +21,7 @@ namespace {
 int RunWindow(int argc, char** argv, const CommandLine& line) {
     DisplayCheck display(line.platform, line.display);
     if (!display.Missing().empty()) {
-        std::fprintf(stderr, "zifferon: %s\n", display.Missing().c_str());
+        SayError(display.Missing());
         return 1;
     }
     std::optional<QtStartMessages> messages(std::in_place);

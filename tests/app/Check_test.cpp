@@ -66,8 +66,8 @@ const std::vector<Case> kCases = {
      "8,1,6,15\n3,5,7,15\n4,9,2,16\n15,15,15,15\n",
      {"--check", "square.txt"},
      1,
-     "magic\nconstant M = 15\nsum written for row 3: 16, its numbers add up to 15\n"
-     "associative\n",
+     "magic, but the written sum of row 3 is 16, not 15\nconstant M = 15\n"
+     "sum written for row 3: 16, its numbers add up to 15\nassociative\n",
      ""},
     {"Fault",
      "1 2\n3 x\n",
@@ -75,6 +75,22 @@ const std::vector<Case> kCases = {
      2,
      "",
      "zifferon: square.txt:2:3: 'x' is not a whole number\n"},
+    {"TwoWrongSumsInTable",
+     "8,1,6,15\n3,5,7,14\n4,9,2,16\n15,15,15,15\n",
+     {"--check", "square.txt"},
+     1,
+     "magic, but the written sum of row 2 is 14, not 15, and 1 more written sum is wrong\n"
+     "constant M = 15\nsum written for row 2: 14, its numbers add up to 15\n"
+     "sum written for row 3: 16, its numbers add up to 15\nassociative\n",
+     ""},
+    // What a file holds reaches the terminal as text: control characters written out, a NUL
+    // included, and the message stays one line.
+    {"ControlCharactersInACell",
+     QByteArray("1 2\n3 \x1b[31m\r\0x\n", 15),
+     {"--check", "square.txt"},
+     2,
+     "",
+     "zifferon: square.txt:2:3: '\\e[31m\\r\\0x' is not a whole number\n"},
     {"FaultOnStandardInput",
      "",
      {"--check", "-"},

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cctype>
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{{"--order=3", "--start=2", "--format=csv"}, 0, kMagic3From2Csv, ""},
         LineCase{{"--format", "CSV", "--start", "2", "--order", "3"}, 0, kMagic3From2Csv, ""},
         LineCase{{"--order", "3", "--output", "-", "--"}, 0, kMagic3, ""},
+        LineCase{{"--order", "3", "--output", "/dev/stdout"}, 0, kMagic3, ""},
         LineCase{
             {"--order", "3..3", "--start", "1..2"},
             0,
@@ -167,7 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "",
                  Refused("an --output pattern needs {n} for a range of orders and {s} for a "
-                         "range of start numbers, such as quadrat-{n}-{s}.csv")}),
+                         "range of start numbers, such as quadrat-{n}-{s}.csv")},
+        // A pattern that gives two squares one file would let one replace the other: refused
+        // before anything is written, also where the names differ only in their spelling.
+        LineCase{{"--order", "3..49", "--start", "1..50", "--output", "c-{n}{s}.tsv"},
+                 2,
+                 "",
+                 Refused("--output pattern 'c-{n}{s}.tsv' gives order 3 from 11 and order 31 "
+                         "from 1 the same file 'c-311.tsv'")},
+        LineCase{{"--order", "3..5", "--output", "d/{n}/../q.tsv"},
+                 2,
+                 "",
+                 Refused("--output pattern 'd/{n}/../q.tsv' gives order 3 from 1 and order 5 "
+                         "from 1 the same file 'd/5/../q.tsv'")},
+        // Control characters of an argument are written out: the message stays one line and
+        // the terminal obeys none of them.
+        LineCase{{"--order", "3\n\x1b[31m\rx\x7f\xc2\x9b"},
+                 2,
+                 "",
+                 Refused("--order must be an odd number from 3 to 49, got "
+                         "'3\\n\\e[31m\\rx\\x7f\\u009b'")}),
     [](const auto& test) { return TestName(test.param.arguments.join(' ').toStdString()); });
 
 // Every square once, ascending by order and then by start number, one empty line between two.
@@ -284,6 +305,54 @@ TEST(Output, AFileThatCannotBeWrittenIsNamedWithTheReason) {
                                             "': the folder does not exist\n");
     EXPECT_TRUE(
         QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A file its user may not change stays byte for byte, as the shell's ">" leaves it; a link to a
+// file not made yet makes that file and stays a link. As root, the program runs as an ordinary
+// user, for whom the permissions hold.
+TEST(Output, AReadOnlyFileIsRefusedAndALinkIsWrittenThrough) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString fixed = folder.filePath("f.tsv");
+    {
+        QFile file(fixed);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("alt\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(
+        fixed, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QProcess process;
+    process.setProcessEnvironment(NoDisplay());
+    const QStringList arguments = {"--order", "3", "--output", fixed};
+    if (getuid() == 0) {
+        process.start("setpriv", QStringList({"--reuid=65534", "--regid=65534", "--clear-groups",
+                                              ZIFFERON_EXECUTABLE}) +
+                                     arguments);
+    } else {
+        process.start(ZIFFERON_EXECUTABLE, arguments);
+    }
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "zifferon: cannot write '" + fixed.toStdString() + "': Permission denied\n");
+    QFile file(fixed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "alt\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"f.tsv"}));
+
+    ASSERT_TRUE(QFile::link("noch-nicht.tsv", folder.filePath("verweis.tsv")));
+    const ZifferonResult linked =
+        RunZifferon({"--order", "3", "--output", folder.filePath("verweis.tsv")});
+    EXPECT_EQ(linked.status, 0) << linked.err.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath("verweis.tsv")).isSymLink());
+    QFile target(folder.filePath("noch-nicht.tsv"));
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), kMagic3);
 }
 
 // --- No display, no Qt: what the dynamic loader maps for a text answer.

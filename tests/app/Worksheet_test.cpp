@@ -1,6 +1,12 @@
 // Worksheets: from the command line without a display, read back from the PDF (the puzzles,
 // their tasks and the key against the puzzles the seed makes), the seed, refused options, and
 // the window's "Arbeitsblatt …" writing the same file as the command line.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -135,6 +141,40 @@ TEST(WorksheetCommandLine, TheSeedMakesTheSheet) {
     sheet("d.pdf", {"--seed", "5", "--no-key"});
     EXPECT_EQ(Pages(folder.filePath("a.pdf")), 4);
     EXPECT_EQ(Pages(folder.filePath("d.pdf")), 2);
+}
+
+// "-" is standard output, as for the squares: the PDF goes into a pipe, never into a file named
+// "-", and is refused on a terminal.
+TEST(WorksheetCommandLine, MinusIsStandardOutput) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder.path());
+    process.start(ZIFFERON_EXECUTABLE, {"--worksheet", "--order", "3", "--output", "-"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("%PDF-"));
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    QProcess onTerminal;
+    onTerminal.setProcessEnvironment(environment);
+    onTerminal.setStandardOutputFile(ptsname(terminal));
+    onTerminal.start(ZIFFERON_EXECUTABLE, {"--worksheet", "--output", "-"});
+    ASSERT_TRUE(onTerminal.waitForFinished(60000));
+    close(terminal);
+    EXPECT_EQ(onTerminal.exitCode(), 2);
+    EXPECT_EQ(onTerminal.readAllStandardError().toStdString(),
+              "zifferon: a worksheet's PDF does not go to a terminal: give --output FILE, or send "
+              "it into a pipe or a file\n");
 }
 
 TEST(WorksheetCommandLine, RefusesBadOptionsInOneLine) {

@@ -1,13 +1,23 @@
 #include "ui/files/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string_view>
+
+#include "ui/files/RemoveOnSignal.h"
 
 namespace {
 
@@ -20,27 +30,207 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file that writing to path replaces: the target of a symbolic link, else path itself.
-// errno of a link that cannot be followed.
-int ResolveTarget(const std::string& path, std::string& target) {
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-        target = path;
+// The most symbolic links followed on the way to a file, as the system follows them.
+constexpr int kMostLinks = 40;
+
+// The file that writing to path replaces or makes, and whether it exists: the end of a chain
+// of symbolic links, else path itself. A link whose target does not exist yet leads to that
+// target, so that the file is made there and the link kept, as the shell's ">" does.
+// The errno of a path that cannot be followed.
+int ResolveTarget(const std::string& path, std::string& target, struct stat& info, bool& exists) {
+    if (stat(path.c_str(), &info) == 0) {
+        exists = true;
+        struct stat link {};
+        if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            target = path;
+            return 0;
+        }
+        const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                                   &std::free);
+        if (resolved == nullptr) {
+            return errno;
+        }
+        target = resolved.get();
         return 0;
     }
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
-                                                               &std::free);
-    if (resolved == nullptr) {
+    if (errno != ENOENT) {
         return errno;
     }
-    target = resolved.get();
-    return 0;
+    exists = false;
+    target = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        struct stat link {};
+        if (lstat(target.c_str(), &link) != 0) {
+            return errno == ENOENT ? 0 : errno;
+        }
+        if (!S_ISLNK(link.st_mode)) {
+            return 0;  // made meanwhile: the write goes to it like to any file
+        }
+        std::string to(PATH_MAX, '\0');
+        const ssize_t length = readlink(target.c_str(), to.data(), to.size());
+        if (length < 0) {
+            return errno;
+        }
+        to.resize(static_cast<std::size_t>(length));
+        target = to.starts_with('/') ? to : FolderOf(target) + "/" + to;
+    }
+    return ELOOP;
 }
 
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// Temporary files are named ".zifferon-PID-XXXXXX" after the process that writes them, so that
+// one left by a process that was killed outright (SIGKILL, a power cut) can be told from one
+// that is still being written.
+std::string TemporaryPrefix() {
+    return ".zifferon-" + std::to_string(getpid()) + "-";
+}
+
+// A name for a temporary file in folder that nothing has yet; the caller makes the file and
+// takes another name when one appeared meanwhile.
+std::string TemporaryName(const std::string& folder) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 random(std::random_device{}());
+    std::string name = folder + "/" + TemporaryPrefix();
+    for (int i = 0; i < 6; ++i) {
+        name += kLetters[random() % (sizeof kLetters - 1)];
+    }
+    return name;
+}
+
+// Removes the temporary files in folder whose process has ended: once per folder and process,
+// before its first file there. An unnamed file has a temporary name only between two system
+// calls, where nothing but SIGKILL or a power cut can end the program; a named one left by
+// those is removed here too.
+void RemoveOrphans(const std::string& folder) {
+    static std::set<std::string> swept;
+    if (!swept.insert(folder).second) {
+        return;
+    }
+    const auto close = [](DIR* open) { closedir(open); };
+    const std::unique_ptr<DIR, decltype(close)> dir(opendir(folder.c_str()), close);
+    if (dir == nullptr) {
+        return;
+    }
+    const std::string_view prefix = ".zifferon-";
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) {
+            continue;
+        }
+        const std::string_view rest = name.substr(prefix.size());
+        pid_t pid = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (error != std::errc() || pid <= 0 || end == rest.data() + rest.size() || *end != '-') {
+            continue;
+        }
+        if (pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(dir.get()), entry->d_name, 0);
+        }
+    }
+}
+
+// Gives the unnamed file open at fd the name path; EEXIST when path exists.
+int LinkUnnamed(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    // Without /proc, a privileged process may still link the descriptor itself.
+    if (error == ENOENT && linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0) {
+        return 0;
+    }
+    return error;
+}
+
+// Sets the new file's owner and permissions: the old file's, or the usual ones.
+int SetMode(int fd, bool exists, const struct stat& old) {
+    if (!exists) {
+        return fchmod(fd, NewFileMode()) != 0 ? errno : 0;
+    }
+    // The owner may not be ours to give (a file of another user saved by root keeps its owner
+    // only where root saves it); the permissions always are.
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        errno = 0;
+    }
+    return fchmod(fd, old.st_mode & 07777) != 0 ? errno : 0;
+}
+
+// Writes contents to fd and makes sure they are on the disk: a file system may report a full
+// disk only when the data reach it.
+int WriteAndSync(int fd, std::string_view contents) {
+    if (const int error = WriteAll(fd, contents); error != 0) {
+        return error;
+    }
+    return fsync(fd) != 0 ? errno : 0;
+}
+
+// The unnamed way: the file has no name until it is complete, so that nothing is left behind
+// whenever the program ends. ENOTSUP when the folder's file system has no unnamed files.
+int WriteUnnamed(const std::string& folder, const std::string& target, bool exists,
+                 const struct stat& old, std::string_view contents) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? ENOTSUP : errno;
+    }
+    int error = SetMode(fd, exists, old);
+    if (error == 0) {
+        error = WriteAndSync(fd, contents);
+    }
+    if (error == 0) {
+        // A signal between the link and the rename would leave the temporary name.
+        const HoldSignals hold;
+        error = exists ? EEXIST : LinkUnnamed(fd, target);
+        if (error == EEXIST) {
+            std::string temporary;
+            do {
+                temporary = TemporaryName(folder);
+                error = LinkUnnamed(fd, temporary);
+            } while (error == EEXIST);
+            if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
+                error = errno;
+                unlink(temporary.c_str());
+            }
+        }
+    }
+    // The data are on the disk already; closing cannot lose them.
+    close(fd);
+    return error;
+}
+
+// The named way, for file systems without unnamed files: a temporary file beside the target,
+// removed on failure and when a signal ends the program.
+int WriteNamed(const std::string& folder, const std::string& target, bool exists,
+               const struct stat& old, std::string_view contents) {
+    std::string temporary = folder + "/" + TemporaryPrefix() + "XXXXXX";
+    // A signal between making the file and arming its removal would leave it.
+    std::optional<HoldSignals> hold(std::in_place);
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    RemoveOnSignal remove(temporary);
+    hold.reset();
+    int error = SetMode(fd, exists, old);
+    if (error == 0) {
+        error = WriteAndSync(fd, contents);
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(temporary.c_str());
+    }
+    remove.Release();
+    return error;
 }
 
 }  // namespace
@@ -62,66 +252,54 @@ int WriteAll(int fd, std::string_view contents) {
     return 0;
 }
 
-int WriteFileAtomically(const std::string& path, std::string_view contents) {
+int WriteFileAtomically(const std::string& path, std::string_view contents,
+                        TemporaryFile temporary) {
     std::string target;
-    if (const int error = ResolveTarget(path, target); error != 0) {
+    struct stat old {};
+    bool exists = false;
+    if (const int error = ResolveTarget(path, target, old, exists); error != 0) {
         return error;
     }
     // Only a regular file may be replaced: renaming over a folder fails late, and renaming over
     // a device or a pipe would replace it by a file.
-    struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) {
         return EISDIR;
     }
     if (exists && !S_ISREG(old.st_mode)) {
         return EINVAL;
     }
+    // A file that may not be changed stays as it is, though the folder would let a rename
+    // replace it.
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return errno;
+    }
     const std::string folder = FolderOf(target);
-    std::string temporary = folder + "/.zifferon-XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        // A folder that exists but takes no new files (such as /proc) answers as if the file's
-        // folder were missing.
-        const int error = errno;
-        struct stat dir {};
-        return error == ENOENT && stat(folder.c_str(), &dir) == 0 && S_ISDIR(dir.st_mode) ? EACCES
-                                                                                          : error;
+    struct stat dir {};
+    if (stat(folder.c_str(), &dir) != 0) {
+        return errno;
     }
-    int error = 0;
-    if (exists) {
-        // The owner may not be ours to give (a file of another user saved by root keeps its
-        // owner only where root saves it); the permissions always are.
-        if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-            errno = 0;
+    if (!S_ISDIR(dir.st_mode)) {
+        return ENOTDIR;
+    }
+    RemoveOrphans(folder);
+    int error = temporary == TemporaryFile::Unnamed
+                    ? WriteUnnamed(folder, target, exists, old, contents)
+                    : ENOTSUP;
+    if (error == ENOTSUP) {
+        error = WriteNamed(folder, target, exists, old, contents);
+        // A folder that exists but takes no new files (such as /proc) answers as if it were
+        // missing.
+        if (error == ENOENT) {
+            error = EACCES;
         }
-        if (fchmod(fd, old.st_mode & 07777) != 0) {
-            error = errno;
-        }
-    } else if (fchmod(fd, NewFileMode()) != 0) {
-        error = errno;
-    }
-    if (error == 0) {
-        error = WriteAll(fd, contents);
-    }
-    // A file system may report a full disk only when the data reach it.
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
     }
     if (error != 0) {
-        unlink(temporary.c_str());
         return error;
     }
-    // The rename itself reaches the disk with the folder; the file is in place either way.
-    if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
+    // The new name itself reaches the disk with the folder; the file is in place either way.
+    if (const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        fsync(fd);
+        close(fd);
     }
     return 0;
 }

@@ -2,14 +2,18 @@
 // file's permissions, and never something that is not a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "ui/files/AtomicFile.h"
 
@@ -89,6 +93,95 @@ TEST_F(AtomicFile, NeverReplacesWhatIsNotARegularFile) {
     EXPECT_EQ(FileErrorText(EINVAL),
               "Unter diesem Namen gibt es schon etwas, das keine "
               "gewöhnliche Datei ist.");
+}
+
+// Both ways of waiting for the rename: the unnamed file, and the named one where a file system
+// has no unnamed files.
+class BothWays : public AtomicFile, public testing::WithParamInterface<TemporaryFile> {};
+
+INSTANTIATE_TEST_SUITE_P(AtomicFile, BothWays,
+                         testing::Values(TemporaryFile::Unnamed, TemporaryFile::Named),
+                         [](const auto& way) {
+                             return way.param == TemporaryFile::Unnamed ? "Unnamed" : "Named";
+                         });
+
+TEST_P(BothWays, ReplacesOrMakesTheFileAndLeavesNothingElse) {
+    const fs::path old = folder_ / "alt.tsv";
+    Write(old, "alt");
+    EXPECT_EQ(WriteFileAtomically(old.string(), "neu", GetParam()), 0);
+    EXPECT_EQ(WriteFileAtomically((folder_ / "neu.tsv").string(), "frisch", GetParam()), 0);
+    // A link to a file not made yet makes its target, as the shell's ">" does; the link stays.
+    fs::create_directory(folder_ / "ziel");
+    fs::create_symlink("ziel/später.tsv", folder_ / "verweis.tsv");
+    EXPECT_EQ(WriteFileAtomically((folder_ / "verweis.tsv").string(), "durch", GetParam()), 0);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "verweis.tsv"));
+    EXPECT_EQ(Read(old), "neu");
+    EXPECT_EQ(Read(folder_ / "neu.tsv"), "frisch");
+    EXPECT_EQ(Read(folder_ / "ziel" / "später.tsv"), "durch");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"alt.tsv", "neu.tsv", "verweis.tsv", "ziel"}));
+    // A missing folder is named as such, and only then.
+    EXPECT_EQ(WriteFileAtomically((folder_ / "fehlt" / "q.tsv").string(), "x", GetParam()), ENOENT);
+}
+
+TEST_P(BothWays, RefusesAFileItsUserMayNotChange) {
+    // The folder lets anyone make and rename files; the file itself is read-only. As root, the
+    // write is made by an ordinary user, for whom the permissions hold.
+    ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+    const fs::path file = folder_ / "fest.tsv";
+    Write(file, "bleibt");
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(99);
+        }
+        _exit(WriteFileAtomically(file.string(), "überschrieben", GetParam()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EACCES);
+    EXPECT_EQ(Read(file), "bleibt");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"fest.tsv"}));
+}
+
+// A batch of saves ended by a signal at many moments leaves no temporary file: the unnamed file
+// never has a name before it is complete; the named one is removed when the signal comes; and
+// what SIGKILL leaves, the next save there removes.
+TEST_P(BothWays, ASignalInTheMiddleOfABatchLeavesNoTemporaryFile) {
+    const std::vector<int> signals = {SIGINT, SIGTERM, SIGKILL};
+    const std::string contents(256 * 1024, 'q');
+    for (const int signal : signals) {
+        for (int round = 0; round < 12; ++round) {
+            const fs::path batch =
+                folder_ / ("lauf-" + std::to_string(signal) + "-" + std::to_string(round));
+            fs::create_directory(batch);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                for (int i = 0;; ++i) {
+                    WriteFileAtomically((batch / ("q-" + std::to_string(i % 5) + ".svg")).string(),
+                                        contents, GetParam());
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(1000 + 700 * round));
+            kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+            // Nothing ends the program in the two system calls of putting an unnamed file in
+            // place but SIGKILL; what that leaves there, the next save into the folder removes.
+            if (signal == SIGKILL) {
+                EXPECT_EQ(WriteFileAtomically((batch / "danach.svg").string(), "x", GetParam()), 0);
+            }
+            for (const auto& entry : fs::directory_iterator(batch)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_TRUE(name.starts_with("q-") || name == "danach.svg")
+                    << entry.path() << " left by signal " << signal;
+            }
+        }
+    }
 }
 
 }  // namespace
