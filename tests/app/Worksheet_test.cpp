@@ -211,8 +211,12 @@ using WorksheetWindow = ExportFixture;
 TEST_F(WorksheetWindow, SavesTheCommandLinesSheet) {
     QTemporaryDir folder;
     const QString saved = folder.filePath("fenster.pdf");
-    Commands().AskSaveFile = [saved](const QString&) {
-        return PictureCommands::SaveChoice{saved, PictureCommands::FileType::Pdf};
+    // The dialog offers PDF alone, and a name typed without an extension gets ".pdf".
+    PictureCommands::FileTypes offered;
+    Commands().AskSaveFile = [&](const QString&, const PictureCommands::FileTypes& types) {
+        offered = types;
+        return PictureCommands::SaveChoice{folder.filePath("fenster"),
+                                           PictureCommands::FileType::Pdf};
     };
     QStringList titles;
     QTimer::singleShot(0, [&titles] {
@@ -240,6 +244,8 @@ TEST_F(WorksheetWindow, SavesTheCommandLinesSheet) {
     Commands().Worksheet();
     EXPECT_EQ(titles, QStringList({"Arbeitsblatt – Zifferon", "Vorschau", "Drucken …",
                                    "Als PDF speichern …", "Schließen"}));
+    EXPECT_EQ(offered, PictureCommands::FileTypes({PictureCommands::FileType::Pdf}));
+    EXPECT_FALSE(QFile::exists(folder.filePath("fenster")));
     const QString line = folder.filePath("zeile.pdf");
     ASSERT_EQ(Zifferon({"--worksheet", "--order", "7", "--start", "3", "--difficulty", "schwer",
                         "--variants", "5", "--per-page", "4", "--heading", "Blatt 3", "--no-key",

@@ -79,7 +79,9 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
       WorksheetAction(MakeMenuItem(this, "Arbeitsblatt …")),
       form_(form),
       table_(std::move(table)) {
-    AskSaveFile = [this](const QString& suggestedPath) { return AskWithDialog(suggestedPath); };
+    AskSaveFile = [this](const QString& suggestedPath, const FileTypes& offered) {
+        return AskWithDialog(suggestedPath, offered);
+    };
     LoadModule = LoadExportModule;
     ShowFailure = [this](const QString& title, const QString& text) {
         QMessageBox::warning(&form_, title, text);
@@ -176,7 +178,8 @@ void PictureCommands::SaveAs() {
     }
     const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
     const std::optional<SaveChoice> choice =
-        AskSaveFile(QDir(folder).filePath(SuggestedFileName()));
+        AskSaveFile(QDir(folder).filePath(SuggestedFileName()),
+                    {FileType::Png, FileType::Svg, FileType::Pdf, FileType::Csv});
     if (!choice || choice->fileName.isEmpty()) {
         return;
     }
@@ -185,28 +188,39 @@ void PictureCommands::SaveAs() {
 }
 
 std::optional<PictureCommands::SaveChoice> PictureCommands::AskWithDialog(
-    const QString& suggestedPath) {
+    const QString& suggestedPath, const FileTypes& offered) {
     QFileDialog dialog(&form_, QStringLiteral("Speichern unter"), suggestedPath);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    std::vector<const TypeInfo*> types;
     QStringList filters;
-    for (const TypeInfo& info : kTypes) {
-        filters << QString::fromUtf8(info.filter);
+    for (const FileType type : offered) {
+        for (const TypeInfo& info : kTypes) {
+            if (info.type == type) {
+                types.push_back(&info);
+                filters << QString::fromUtf8(info.filter);
+            }
+        }
+    }
+    if (types.empty()) {
+        return std::nullopt;
     }
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QLatin1String(kTypes[0].suffix));
+    dialog.setDefaultSuffix(QLatin1String(types.front()->suffix));
     // A name typed without an extension gets the chosen type's.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-        const auto index = filters.indexOf(f);
-        if (index >= 0) {
-            dialog.setDefaultSuffix(QLatin1String(kTypes[static_cast<std::size_t>(index)].suffix));
-        }
-    });
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, &types, filters](const QString& f) {
+                const auto index = filters.indexOf(f);
+                if (index >= 0) {
+                    dialog.setDefaultSuffix(
+                        QLatin1String(types[static_cast<std::size_t>(index)]->suffix));
+                }
+            });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     const auto index = filters.indexOf(dialog.selectedNameFilter());
     return SaveChoice{dialog.selectedFiles().first(),
-                      kTypes[static_cast<std::size_t>(std::max<qsizetype>(index, 0))].type};
+                      types[static_cast<std::size_t>(std::max<qsizetype>(index, 0))]->type};
 }
 
 bool PictureCommands::MakeFile(FileType type, QByteArray& contents, QString& reason) {
@@ -216,7 +230,7 @@ bool PictureCommands::MakeFile(FileType type, QByteArray& contents, QString& rea
     bool made = false;
     switch (type) {
         case FileType::Png:
-            made = WritePng(picture, Background(), buffer);
+            made = WritePng(InLightColours(picture), InLightColours(Background()), buffer);
             break;
         case FileType::Svg:
             if (const ExportModule* module = LoadModule(reason)) {
@@ -309,21 +323,31 @@ void PictureCommands::Worksheet() {
             [&] { PreviewPaper(Setup(), paper(), dialog.Layout().heading); });
     connect(&dialog, &WorksheetDialog::printRequested, &dialog,
             [&] { PrintPaper(Setup(), paper(), dialog.Layout().heading); });
-    connect(&dialog, &WorksheetDialog::saveRequested, &dialog, [&] {
-        const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
-        const std::optional<SaveChoice> choice = AskSaveFile(QDir(folder).filePath(
-            QStringLiteral("arbeitsblatt-%1x%1.pdf").arg(dialog.Request().order)));
-        if (!choice || choice->fileName.isEmpty()) {
-            return;
-        }
-        lastFolder_ = QFileInfo(choice->fileName).absolutePath();
-        QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
-        const QByteArray contents = PaperPdf(paper(), dialog.Layout().heading);
-        if (contents.isEmpty() || !WriteFile(choice->fileName, contents, reason)) {
-            ShowFailure(QStringLiteral("Als PDF speichern"),
-                        QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
-                            .arg(QDir::toNativeSeparators(choice->fileName), reason));
-        }
-    });
+    connect(&dialog, &WorksheetDialog::saveRequested, &dialog,
+            [this, &dialog] { SaveWorksheet(dialog); });
     dialog.exec();
+}
+
+void PictureCommands::SaveWorksheet(const WorksheetDialog& dialog) {
+    const QString folder = lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_;
+    const std::optional<SaveChoice> choice = AskSaveFile(
+        QDir(folder).filePath(QStringLiteral("arbeitsblatt-%1x%1.pdf").arg(dialog.Request().order)),
+        {FileType::Pdf});
+    if (!choice || choice->fileName.isEmpty()) {
+        return;
+    }
+    // A worksheet is a PDF, and its file says so whatever name was typed.
+    QString fileName = choice->fileName;
+    if (!fileName.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        fileName += QLatin1String(".pdf");
+    }
+    lastFolder_ = QFileInfo(fileName).absolutePath();
+    QString reason = QStringLiteral("Die Daten ließen sich nicht erzeugen.");
+    const QByteArray contents = PaperPdf(
+        WorksheetPaper(MakePuzzles(dialog.Request()), dialog.Layout()), dialog.Layout().heading);
+    if (contents.isEmpty() || !WriteFile(fileName, contents, reason)) {
+        ShowFailure(QStringLiteral("Als PDF speichern"),
+                    QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\n\n%2")
+                        .arg(QDir::toNativeSeparators(fileName), reason));
+    }
 }

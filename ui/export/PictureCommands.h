@@ -10,6 +10,7 @@
 // takes Ctrl+C everywhere else.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -23,6 +24,7 @@ class QPrinter;
 struct ExportModule;
 struct PrintSetup;
 class TForm;
+class WorksheetDialog;
 
 class PictureCommands : public QObject {
     Q_OBJECT
@@ -67,14 +69,17 @@ public:
     // The name the save command suggests, such as "zifferon-7x7-1.png".
     QString SuggestedFileName() const;
 
-    // Asks the user for the file to save to, starting from the suggested path (in the folder of
-    // the last save during this run); nothing when the user cancels. The file dialog by default;
-    // tests put in their own answer.
+    // Asks the user for the file to save to, of one of the offered types (the first chosen at
+    // first), starting from the suggested path (in the folder of the last save during this
+    // run); nothing when the user cancels. The file dialog by default; tests put in their own
+    // answer.
     struct SaveChoice {
         QString fileName;
         FileType filterType;
     };
-    std::function<std::optional<SaveChoice>(const QString& suggestedPath)> AskSaveFile;
+    using FileTypes = QList<FileType>;
+    std::function<std::optional<SaveChoice>(const QString& suggestedPath, const FileTypes& offered)>
+        AskSaveFile;
     // Lets the user set up the printer; false when the user cancels. Empty: the print dialog.
     std::function<bool(QPrinter& printer)> AskPrinter;
     // The module that writes SVG and prints (ui/export/ExportModule.h); nothing, with a message in
@@ -87,7 +92,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath);
+    std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath, const FileTypes& offered);
+    // Saves the worksheet of the dialog as PDF, asking for the file.
+    void SaveWorksheet(const WorksheetDialog& dialog);
     // Writes the file atomically (ui/files/AtomicFile.h); false, with the reason, when it failed.
     static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;

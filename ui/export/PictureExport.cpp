@@ -4,6 +4,8 @@
 #include <QImageWriter>
 #include <QPainter>
 
+#include "vcl/graphics/Colors.h"
+
 namespace {
 
 // Fills the picture's bounds with the window's colour and replays the record over it; the
@@ -14,6 +16,19 @@ void PaintPicture(QPainter& painter, const vcl::DrawingRecord& record, QColor ba
 }
 
 }  // namespace
+
+QColor InLightColours(QColor colour) {
+    for (const TColor system : {clBtnFace, clWindowText}) {
+        if (colour == vcl::ToQColor(system)) {
+            return vcl::ToLightQColor(system);
+        }
+    }
+    return colour;
+}
+
+vcl::DrawingRecord InLightColours(const vcl::DrawingRecord& record) {
+    return vcl::DrawingRecord(record, [](QColor colour) { return InLightColours(colour); });
+}
 
 QImage PictureImage(const vcl::DrawingRecord& record, QColor background) {
     const QRect bounds = record.Bounds();

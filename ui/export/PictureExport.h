@@ -12,6 +12,12 @@
 
 class QIODevice;
 
+// The classic light colours of the window's picture, in which it is saved and copied whatever
+// the desktop's theme, as the command line makes it: the window's colour and its text colour
+// in the desktop's palette become those of the light one; other colours stay.
+QColor InLightColours(QColor colour);
+vcl::DrawingRecord InLightColours(const vcl::DrawingRecord& record);
+
 // The picture at 1:1, cropped to the record's bounds: pixel for pixel what the window shows
 // there at scroll position 0. A null image when nothing is recorded.
 QImage PictureImage(const vcl::DrawingRecord& record, QColor background);

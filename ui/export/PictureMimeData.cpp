@@ -11,7 +11,7 @@ const QString kImageFormat = QStringLiteral("application/x-qt-image");
 }  // namespace
 
 PictureMimeData::PictureMimeData(const vcl::DrawingRecord& record, QColor background)
-    : record_(record), background_(background) {}
+    : record_(InLightColours(record)), background_(InLightColours(background)) {}
 
 QStringList PictureMimeData::formats() const {
     QStringList formats = QMimeData::formats();

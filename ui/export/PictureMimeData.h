@@ -16,7 +16,7 @@ class PictureMimeData : public QMimeData {
 
 public:
     // The image will be the record's picture, as it is now, on the background colour
-    // (PictureImage).
+    // (PictureImage), both in the classic light colours (InLightColours), as it is saved.
     PictureMimeData(const vcl::DrawingRecord& record, QColor background);
 
     QStringList formats() const override;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace vcl {
@@ -19,6 +22,21 @@ QColor ToQColor(TColor color) {
             return QApplication::palette().color(QPalette::Active, QPalette::WindowText);
     }
     return Qt::black;
+}
+
+QColor ToLightQColor(TColor color) {
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion != nullptr ? fusion->standardPalette() : QPalette();
+    }();
+    switch (color) {
+        case clBtnFace:
+            return light.color(QPalette::Active, QPalette::Window);
+        case clWindowText:
+            return light.color(QPalette::Active, QPalette::WindowText);
+        default:
+            return ToQColor(color);
+    }
 }
 
 std::optional<TColor> ColorFromName(std::string_view name) {

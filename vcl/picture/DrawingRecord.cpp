@@ -64,6 +64,18 @@ DrawingRecord::DrawingRecord(const DrawingRecord& other)
     }
 }
 
+DrawingRecord::DrawingRecord(const DrawingRecord& other,
+                             const std::function<QColor(QColor)>& recolour)
+    : DrawingRecord(other) {
+    for (QColor& color : lineColors_) {
+        color = recolour(color);
+    }
+    for (TextStyle& style : styles_) {
+        style.text = recolour(style.text);
+        style.background = recolour(style.background);
+    }
+}
+
 void DrawingRecord::Clear() {
     ops_.clear();
     paint_.clear();

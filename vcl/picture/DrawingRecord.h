@@ -67,6 +67,10 @@ public:
     // belongs to the original's use: its shaped glyphs (a copy shapes its own when it is painted)
     // and OnChanged.
     DrawingRecord(const DrawingRecord& other);
+    // A copy in other colours: every colour of the original (lines, texts, backgrounds) as
+    // recolour gives it. recolour must keep opaque colours opaque, so that what the original
+    // merged paints the same.
+    DrawingRecord(const DrawingRecord& other, const std::function<QColor(QColor)>& recolour);
     DrawingRecord& operator=(const DrawingRecord&) = delete;
 
     void Clear();

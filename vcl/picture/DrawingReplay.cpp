@@ -50,26 +50,43 @@ private:
 };
 
 // Whether glyph runs drawn with their line's top at (0, lineTop) of a box of that size, as a
-// text's kept glyphs are, put ink only inside the box. Found by drawing them once onto a scratch
-// image with a wide margin, in the painter's render hints and at the same sub-pixel offset.
-bool InkInsideBox(const QList<QGlyphRun>& runs, QSize box, qreal lineTop, const QPainter& like) {
+// text's kept glyphs are, put ink only inside the box. Found by drawing them twice onto a
+// scratch image with a wide margin, clipped to the box and not, and comparing: in the format of
+// the painter's device (whose antialiasing may reach further, as subpixel glyphs do on an opaque
+// image), in its render hints and at the same sub-pixel offset.
+bool InkInsideBox(const QList<QGlyphRun>& runs, QSize box, qreal lineTop, QPainter& like) {
     const int margin = std::max(box.height(), 4);
-    QImage scratch(box + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    QPainter painter(&scratch);
-    painter.setRenderHints(like.renderHints());
-    painter.setPen(Qt::black);
-    for (const QGlyphRun& run : runs) {
-        painter.drawGlyphRun(QPointF(margin, margin + lineTop), run);
-    }
-    painter.end();
+    const QPaintDevice* device = like.paintEngine()->paintDevice();
+    const QImage::Format format = device != nullptr && device->devType() == QInternal::Image
+                                      ? static_cast<const QImage*>(device)->format()
+                                      : QImage::Format_ARGB32_Premultiplied;
     const QRect inside(QPoint(margin, margin), box);
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x) {
-            if (qAlpha(pixels[x]) != 0 && !inside.contains(x, y)) {
-                return false;
-            }
+    const auto draw = [&](bool clipped) {
+        QImage scratch(box + QSize(2 * margin, 2 * margin), format);
+        scratch.fill(Qt::white);
+        QPainter painter(&scratch);
+        painter.setRenderHints(like.renderHints());
+        painter.setPen(Qt::black);
+        if (clipped) {
+            painter.setClipRect(inside);
+        }
+        for (const QGlyphRun& run : runs) {
+            painter.drawGlyphRun(QPointF(margin, margin + lineTop), run);
+        }
+        return scratch;
+    };
+    return draw(true) == draw(false);
+}
+
+// Whether a text's glyphs may be kept: drawText shapes control characters, separators and
+// characters that stand for none (invalid UTF-8) otherwise than a laid-out line, so such texts
+// are always drawn as text. Tables hold numbers and words, which are kept.
+bool KeepsGlyphs(const QString& text) {
+    for (const QChar c : text) {
+        if (!c.isPrint() || c.isSurrogate() || c == QChar::ReplacementCharacter ||
+            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+            c.category() == QChar::Other_Format) {
+            return false;
         }
     }
     return true;
@@ -214,7 +231,10 @@ const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int te
             known = -1;
             return nullptr;
         }
-        if (known < 0) {
+        if (known < 0 && !KeepsGlyphs(item.text)) {
+            shaped_.push_back({});  // no runs: drawn as text on every paint
+            known = static_cast<int>(shaped_.size());
+        } else if (known < 0) {
             QTextLayout layout(item.text, painter.font());
             QTextOption option;
             option.setTextDirection(painter.layoutDirection());
@@ -224,7 +244,12 @@ const DrawingRecord::ShapedText* DrawingRecord::Shaped(QPainter& painter, int te
             QTextLine line = layout.createLine();
             line.setLineWidth(1e6);
             layout.endLayout();
-            const QList<QGlyphRun> runs = line.glyphRuns();
+            QList<QGlyphRun> runs = line.glyphRuns();
+            // Glyphs from more than one font (a fallback for characters the font lacks) are
+            // drawn as text: drawText picks its fallbacks itself.
+            if (runs.size() > 1) {
+                runs.clear();
+            }
             const qreal lineTop = measurer_.Ascent(static_cast<int>(font)) - line.ascent();
             shaped_.push_back({runs, InkInsideBox(runs, box, lineTop, painter), line.ascent(),
                                painter.layoutDirection()});

@@ -1,12 +1,15 @@
 // "Speichern unter …": each file type as written, the type by extension or by filter, the
 // suggested name and folder, and failures that leave nothing behind and say why.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,13 +24,14 @@ namespace {
 
 using FileType = PictureCommands::FileType;
 
-class Save : public ExportFixture, public testing::WithParamInterface<SquareCase> {
+// Saving through the command into a folder of the test's own.
+class Saving : public ExportFixture {
 protected:
     // Saves through the command, the dialog answered with the name and filter; returns the
     // path saved to.
     QString SaveAs(const QString& name, FileType filter) {
         const QString path = folder_.filePath(name);
-        Commands().AskSaveFile = [path, filter](const QString&) {
+        Commands().AskSaveFile = [path, filter](const QString&, const auto&) {
             return PictureCommands::SaveChoice{path, filter};
         };
         Commands().SaveAs();
@@ -40,6 +44,8 @@ protected:
 
     QTemporaryDir folder_;
 };
+
+class Save : public Saving, public testing::WithParamInterface<SquareCase> {};
 
 TEST_P(Save, PngIsThePictureAsTheWindowShowsIt) {
     Show(GetParam());
@@ -313,34 +319,56 @@ TEST_F(Save, PaperIsWhiteUnderADarkPalette) {
     EXPECT_LT(darkest, 40);
 }
 
-// Under a desktop palette in colour, a saved picture has the colours the window shows.
-class SaveInColour : public Save {
-protected:
-    void SetUp() override {
-        plain_ = QApplication::palette();
-        QPalette colour = plain_;
-        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
-            colour.setColor(role, QColor(0xff, 0xf4, 0xd6));
-        }
-        colour.setColor(QPalette::WindowText, QColor(0x10, 0x30, 0x90));
-        QApplication::setPalette(colour);
-        Save::SetUp();
-    }
-    void TearDown() override {
-        Save::TearDown();
-        QApplication::setPalette(plain_);
-    }
-    QPalette plain_;
-};
+// Under a desktop palette in colour or a dark one, the window shows its colours, but the saved
+// picture and the clipboard's image are the classic light picture, byte for byte the one saved
+// under the light palette (and so the command line's): a teacher on a dark desktop pastes it
+// into a white document.
+class SaveInColour : public Saving, public testing::WithParamInterface<QPalette (*)()> {};
 
-TEST_F(SaveInColour, PngHasTheWindowsColours) {
-    Show(SquareCases()[0]);
-    const QImage shown = Grab();
-    ASSERT_FALSE(shown.allGray());
-    EXPECT_EQ(
-        QImage(SaveAs("bild.png", FileType::Png), "png").convertToFormat(QImage::Format_RGB32),
-        shown);
+QPalette Coloured() {
+    QPalette colour = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+        colour.setColor(role, QColor(0xff, 0xf4, 0xd6));
+    }
+    colour.setColor(QPalette::WindowText, QColor(0x10, 0x30, 0x90));
+    return colour;
 }
+
+QPalette Dark() {
+    QPalette dark = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    }
+    dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    return dark;
+}
+
+TEST_P(SaveInColour, PngAndClipboardImageAreTheLightPicture) {
+    Show(SquareCases()[1]);
+    const QByteArray light = Contents(SaveAs("hell.png", FileType::Png));
+    Commands().Copy();
+    const QImage lightCopy =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    const QPalette plain = QApplication::palette();
+    QApplication::setPalette(GetParam()());
+    Show(SquareCases()[1]);  // drawn again, in the palette's colours
+    const QImage shown = Grab();
+    const QByteArray saved = Contents(SaveAs("bunt.png", FileType::Png));
+    Commands().Copy();
+    const QImage copied =
+        qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+    QApplication::setPalette(plain);
+    EXPECT_NE(shown, QImage::fromData(light).convertToFormat(QImage::Format_RGB32))
+        << "the window shows the palette's colours";
+    EXPECT_TRUE(saved == light);
+    EXPECT_FALSE(copied.isNull());
+    EXPECT_EQ(copied, lightCopy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, SaveInColour, testing::Values(&Coloured, &Dark),
+                         [](const auto& palette) {
+                             return palette.param == &Dark ? "Dark" : "Coloured";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()), CaseName());
 
@@ -352,7 +380,7 @@ TEST_F(SaveDialog, SuggestsTheSquaresNameInTheLastFolderUsed) {
     QTest::mouseClick(form().Button1, Qt::LeftButton);
     QTemporaryDir folder;
     QStringList suggested;
-    Commands().AskSaveFile = [&](const QString& suggestedPath) {
+    Commands().AskSaveFile = [&](const QString& suggestedPath, const auto&) {
         suggested << suggestedPath;
         return PictureCommands::SaveChoice{folder.filePath("q.csv"), FileType::Csv};
     };
@@ -385,13 +413,36 @@ TEST_F(SaveDialog, TheFileDialogOffersTheFourTypes) {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     const std::optional<PictureCommands::SaveChoice> choice =
-        Commands().AskSaveFile(folder.filePath("zifferon-3x3-1.png"));
+        Commands().AskSaveFile(folder.filePath("zifferon-3x3-1.png"),
+                               {FileType::Png, FileType::Svg, FileType::Pdf, FileType::Csv});
     EXPECT_EQ(filters, QStringList({"PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
                                     "PDF-Dokument (*.pdf)", "CSV-Tabelle (*.csv)"}));
     EXPECT_EQ(selected, folder.filePath("zifferon-3x3-1.png"));
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->fileName, folder.filePath("bild.svg"));
     EXPECT_EQ(choice->filterType, FileType::Svg);
+}
+
+// Offered PDF alone, as a worksheet is, the dialog lists that type only and gives a name typed
+// without an extension ".pdf".
+TEST_F(SaveDialog, OfferedOneTypeTheFileDialogShowsOnlyIt) {
+    QTemporaryDir folder;
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            return;
+        }
+        filters = dialog->nameFilters();
+        dialog->selectFile(folder.filePath("blatt"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const std::optional<PictureCommands::SaveChoice> choice =
+        Commands().AskSaveFile(folder.filePath("arbeitsblatt-5x5.pdf"), {FileType::Pdf});
+    EXPECT_EQ(filters, QStringList({"PDF-Dokument (*.pdf)"}));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->fileName, folder.filePath("blatt.pdf"));
+    EXPECT_EQ(choice->filterType, FileType::Pdf);
 }
 
 // A save that cannot be done. The tests run as root on the CI machines, and root may write
@@ -442,7 +493,7 @@ TEST_P(SaveFailure, SaysWhyAndLeavesEverythingAsItWas) {
             box->close();
         }
     });
-    Commands().AskSaveFile = [path](const QString&) {
+    Commands().AskSaveFile = [path](const QString&, const auto&) {
         return PictureCommands::SaveChoice{path, FileType::Png};
     };
     Commands().SaveAs();

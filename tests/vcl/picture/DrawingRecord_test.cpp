@@ -160,6 +160,27 @@ TEST(DrawingRecordTextTest, PaintsOnlyItsBoxWhereGlyphsOverhangIt) {
     }
 }
 
+// Every paint draws a text alike, the first (as text) and the later ones (kept glyphs), also
+// texts that a laid-out line takes otherwise than drawText: a line or paragraph separator, a
+// tab, a character that stands for invalid UTF-8, a combining accent, and a plain word.
+TEST(DrawingRecordTextTest, PaintsEveryTextAlikeOnEveryPaint) {
+    const QFont font = TFont{"DejaVu Sans", -15, clBlack}.ToQFont();
+    for (const char16_t* text : {u"1\u20282", u"a\u2029b", u"a\tb", u"\ufffd7", u"e\u0301",
+                                 u"Summe"}) {
+        vcl::DrawingRecord record;
+        record.AddText({5, 5}, QString::fromUtf16(text), font, kTextColour, kBoxColour);
+        const auto paint = [&record] {
+            QImage image = Blank(70, 30);
+            QPainter painter(&image);
+            record.Replay(painter, image.rect());
+            return image;
+        };
+        const QImage first = paint();
+        EXPECT_EQ(paint(), first) << QString::fromUtf16(text).toStdString();
+        EXPECT_EQ(paint(), first) << QString::fromUtf16(text).toStdString();
+    }
+}
+
 TEST(DrawingRecordBoundsTest, AreTheUnionOfLineAndTextBoxes) {
     vcl::DrawingRecord record;
     EXPECT_TRUE(record.Bounds().isEmpty());
