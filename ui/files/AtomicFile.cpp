@@ -2,9 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <charconv>
@@ -72,7 +72,13 @@ int ResolveTarget(const std::string& path, std::string& target, struct stat& inf
             return errno;
         }
         to.resize(static_cast<std::size_t>(length));
-        target = to.starts_with('/') ? to : FolderOf(target) + "/" + to;
+        if (to.starts_with('/')) {
+            target = to;
+        } else {
+            target = FolderOf(target);
+            target += '/';
+            target += to;
+        }
     }
     return ELOOP;
 }

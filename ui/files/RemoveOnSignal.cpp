@@ -1,7 +1,7 @@
 #include "ui/files/RemoveOnSignal.h"
 
-#include <signal.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <array>
 #include <climits>

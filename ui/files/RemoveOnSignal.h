@@ -2,7 +2,7 @@
 // Plain C++ without Qt.
 #pragma once
 
-#include <signal.h>
+#include <csignal>
 
 #include <string>
 

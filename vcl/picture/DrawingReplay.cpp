@@ -82,14 +82,11 @@ bool InkInsideBox(const QList<QGlyphRun>& runs, QSize box, qreal lineTop, QPaint
 // characters that stand for none (invalid UTF-8) otherwise than a laid-out line, so such texts
 // are always drawn as text. Tables hold numbers and words, which are kept.
 bool KeepsGlyphs(const QString& text) {
-    for (const QChar c : text) {
-        if (!c.isPrint() || c.isSurrogate() || c == QChar::ReplacementCharacter ||
-            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
-            c.category() == QChar::Other_Format) {
-            return false;
-        }
-    }
-    return true;
+    return std::ranges::all_of(text, [](QChar c) {
+        return c.isPrint() && !c.isSurrogate() && c != QChar::ReplacementCharacter &&
+               c.category() != QChar::Separator_Line &&
+               c.category() != QChar::Separator_Paragraph && c.category() != QChar::Other_Format;
+    });
 }
 
 }  // namespace

@@ -165,8 +165,8 @@ TEST(DrawingRecordTextTest, PaintsOnlyItsBoxWhereGlyphsOverhangIt) {
 // tab, a character that stands for invalid UTF-8, a combining accent, and a plain word.
 TEST(DrawingRecordTextTest, PaintsEveryTextAlikeOnEveryPaint) {
     const QFont font = TFont{"DejaVu Sans", -15, clBlack}.ToQFont();
-    for (const char16_t* text : {u"1\u20282", u"a\u2029b", u"a\tb", u"\ufffd7", u"e\u0301",
-                                 u"Summe"}) {
+    for (const char16_t* text :
+         {u"1\u20282", u"a\u2029b", u"a\tb", u"\ufffd7", u"e\u0301", u"Summe"}) {
         vcl::DrawingRecord record;
         record.AddText({5, 5}, QString::fromUtf16(text), font, kTextColour, kBoxColour);
         const auto paint = [&record] {
