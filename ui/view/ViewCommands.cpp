@@ -82,7 +82,10 @@ void ViewCommands::FitWindowToPicture() {
     if (window_.isFullScreen()) {
         return;
     }
-    const QSize picture = area_.widget()->size();
+    // The picture and, beyond its far edges, room for the frame that shows the area's focus, so
+    // that the frame covers none of the table's lines.
+    const int focusFrame = vcl::PictureView::kFocusFrameWidth;
+    const QSize picture = area_.widget()->size() + QSize(focusFrame, focusFrame);
     QSize wanted(picture.width() + panel_.width(),
                  std::max(picture.height(), window_.minimumHeight()));
     wanted = wanted.expandedTo(window_.minimumSize());
@@ -96,8 +99,14 @@ void ViewCommands::FitWindowToPicture() {
 
 void ViewCommands::ToggleFullScreen() {
     if (window_.isFullScreen()) {
-        window_.showNormal();
+        // Back to the state before: a maximised window stays maximised.
+        if (maximisedBefore_) {
+            window_.showMaximized();
+        } else {
+            window_.showNormal();
+        }
     } else {
+        maximisedBefore_ = window_.isMaximized();
         window_.showFullScreen();
     }
 }

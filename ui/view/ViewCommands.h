@@ -34,7 +34,8 @@ public:
     // Resizes the window so that the whole picture shows at the current zoom without scroll
     // bars, within the screen's available area.
     void FitWindowToPicture();
-    // Makes the window cover the screen, or gives it back the size and place it had.
+    // Makes the window cover the screen, or gives it back the size, place and state (maximised
+    // or not) it had.
     void ToggleFullScreen();
 
 protected:
@@ -45,4 +46,5 @@ private:
     QWidget& window_;
     vcl::PictureView& area_;
     const QWidget& panel_;
+    bool maximisedBefore_ = false;  // whether the window was maximised before full screen
 };

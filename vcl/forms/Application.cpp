@@ -1,14 +1,16 @@
 #include "vcl/forms/Application.h"
 
-#include <QLocale>
-
 #include <QLibraryInfo>
+#include <QLocale>
 #include <cstdio>
+
+#include "vcl/forms/GermanSystemLocale.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
+        const GermanSystemLocale german;
         qt_ = std::make_unique<QApplication>(argc, argv);
     }
     Application = this;
@@ -22,8 +24,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     QApplication::setQuitOnLastWindowClosed(true);
-    // The window is German, so Qt's dialogs show sizes and dates the German way too, whatever
-    // the locale the program was started in ("1,50 KiB", "04.03.25 05:06").
+    // The window is German, so Qt's widgets show numbers and dates the German way too, whatever
+    // the locale the program was started in; its dialogs read the system locale, which the
+    // constructor makes German ("1,50 KiB", "04.03.25 05:06").
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (!qtTexts_) {
         qtTexts_ = std::make_unique<QTranslator>();

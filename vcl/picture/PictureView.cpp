@@ -93,7 +93,7 @@ protected:
         QPainter painter(this);
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
         const QRect edge = rect();
-        constexpr int width = 2;
+        constexpr int width = PictureView::kFocusFrameWidth;
         painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), width), colour);
         painter.fillRect(QRect(edge.left(), edge.bottom() - width + 1, edge.width(), width),
                          colour);

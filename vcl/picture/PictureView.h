@@ -25,6 +25,9 @@ class PictureView : public QScrollArea {
     Q_OBJECT
 
 public:
+    // How far the frame that shows the focus reaches in from the area's edge, over the picture.
+    static constexpr int kFocusFrameWidth = 2;
+
     PictureView(const DrawingRecord& record, QWidget* parent);
 
     // The picture has changed: fit the picture widget to it and repaint. Recording calls this

@@ -21,12 +21,19 @@ protected:
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         Shot();
     }
-    // Whether the whole table shows in the picture area: no scroll bar, the picture inside.
+    // Whether the whole table shows in the picture area: no scroll bar, the picture inside, and
+    // none of its lines under the frame that shows the focus.
     bool WholeTableShows() {
         Shot();
+        const int frame = vcl::PictureView::kFocusFrameWidth;
         return !Area().horizontalScrollBar()->isVisible() &&
                !Area().verticalScrollBar()->isVisible() &&
-               Area().viewport()->rect().contains(QRect(QPoint(), Area().widget()->size()));
+               Area()
+                   .viewport()
+                   ->rect()
+                   .adjusted(frame, frame, -frame, -frame)
+                   .contains(QRect(QPoint(), Area().widget()->size())
+                                 .intersected(form().Picture().Bounds()));
     }
 };
 
@@ -49,7 +56,8 @@ TEST_F(ViewCommandsTest, FitWindowShowsTheWholeTableWithinTheScreen) {
     ASSERT_FALSE(WholeTableShows());  // the designed window shows part of 7 x 7
     Commands().FitWindowAction->trigger();
     EXPECT_TRUE(WholeTableShows());
-    EXPECT_EQ(form().width(), Area().widget()->width() + form().Panel1->width());
+    EXPECT_EQ(form().width(), Area().widget()->width() + vcl::PictureView::kFocusFrameWidth +
+                                  form().Panel1->width());
     // 49 x 49 at 100 % grows the window as far as the screen allows, no further.
     Generate(49);
     Commands().FitWindowAction->trigger();
