@@ -18,7 +18,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libxcb1-dev libxcb-xtest0-dev libxcb-damage0-dev
     pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xfonts-base xdotool x11-utils fonts-liberation fonts-dejavu-core
+    xvfb xauth xfonts-base xdotool x11-utils openbox wmctrl fonts-liberation fonts-dejavu-core
     desktop-file-utils dpkg-dev file time qt6-translations-l10n
     lintian devscripts appstream man-db python3
     qt6-svg-dev poppler-utils xclip valgrind

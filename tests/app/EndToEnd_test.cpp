@@ -16,71 +16,14 @@
 #include <optional>
 #include <string>
 
+#include "support/XServer.h"
 #include "ui/TableGeometry.h"
 
 namespace {
 
-pid_t xvfb = -1;
-
-// Starts Xvfb on a display number it picks itself (so that tests running side by side never
-// meet on one display) and points DISPLAY at it.
-bool StartXvfb() {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        return false;
-    }
-    xvfb = fork();
-    if (xvfb == 0) {
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string display;
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-        display += c;
-    }
-    close(pipeFds[0]);
-    if (display.empty()) {
-        return false;
-    }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
-    return true;
-}
-
-void StopXvfb() {
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-    }
-}
-
-// Runs a tool with the arguments; its standard output as it is, or nothing when it failed.
-std::optional<QByteArray> RunToolForBytes(const QString& tool, const QStringList& arguments) {
-    QProcess process;
-    process.start("timeout", QStringList{"20", tool} + arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        return std::nullopt;
-    }
-    return process.readAllStandardOutput();
-}
-
-// Runs a tool with the arguments; its standard output as text without the white space around
-// it, or nothing when it failed.
-std::optional<QString> RunTool(const QString& tool, const QStringList& arguments) {
-    const std::optional<QByteArray> output = RunToolForBytes(tool, arguments);
-    if (!output) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(*output).trimmed();
-}
-
-std::optional<QString> Xdotool(const QStringList& arguments) {
-    return RunTool("xdotool", arguments);
-}
+using xserver::RunTool;
+using xserver::RunToolForBytes;
+using xserver::Xdotool;
 
 class EndToEnd : public testing::Test {
 protected:
@@ -427,9 +370,9 @@ int main(int argc, char** argv) {
     if (testing::GTEST_FLAG(list_tests)) {
         return RUN_ALL_TESTS();
     }
-    if (!StartXvfb()) {
+    if (!xserver::StartXvfb("640x480x24")) {
         std::fprintf(stderr, "could not start Xvfb\n");
-        StopXvfb();
+        xserver::Stop();
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -438,6 +381,6 @@ int main(int argc, char** argv) {
         QGuiApplication application(argc, argv);
         result = RUN_ALL_TESTS();
     }
-    StopXvfb();
+    xserver::Stop();
     return result;
 }
