@@ -46,15 +46,18 @@ StepColours ColoursFor(const QPalette& palette) {
         colours.taken = On(QColor(0x7a, 0x1f, 0x1f), text);
         colours.currentFrame = QColor(0xff, 0xd5, 0x4f);
         colours.takenFrame = QColor(0xff, 0x8a, 0x80);
-        colours.runs = {On(QColor(0x1f, 0x3a, 0x5f), text), On(QColor(0x1e, 0x46, 0x20), text),
-                        On(QColor(0x4a, 0x24, 0x50), text), On(QColor(0x3d, 0x3d, 0x3d), text)};
+        // Blue, green, purple, teal: neighbouring runs, and every run and a mark or a plain
+        // cell, differ by at least 40 in one of red, green and blue, as a projector shows them.
+        colours.runs = {On(QColor(0x1f, 0x4f, 0x8f), text), On(QColor(0x2e, 0x6b, 0x2a), text),
+                        On(QColor(0x6a, 0x2d, 0x75), text), On(QColor(0x00, 0x60, 0x5c), text)};
     } else {
         colours.current = On(QColor(0xff, 0xe0, 0x33), text);
         colours.taken = On(QColor(0xff, 0xb8, 0xb8), text);
         colours.currentFrame = QColor(0x00, 0x3c, 0x8f);
         colours.takenFrame = QColor(0xb0, 0x00, 0x20);
-        colours.runs = {On(QColor(0xcf, 0xe8, 0xff), text), On(QColor(0xd4, 0xf5, 0xd0), text),
-                        On(QColor(0xf3, 0xd6, 0xf5), text), On(QColor(0xe6, 0xe6, 0xe6), text)};
+        // Blue, green, pink, grey, as far apart as the dark ones.
+        colours.runs = {On(QColor(0x9e, 0xcb, 0xff), text), On(QColor(0xa8, 0xe6, 0xa1), text),
+                        On(QColor(0xe8, 0xb4, 0xf0), text), On(QColor(0xc8, 0xc8, 0xc8), text)};
     }
     return colours;
 }

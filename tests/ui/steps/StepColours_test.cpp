@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <cstdlib>
 
 #include "ui/steps/StepColours.h"
 
@@ -30,12 +31,19 @@ TEST(StepColours, EveryNumberReadsOnEveryCellUnderLightAndDarkPalettes) {
         }
         EXPECT_NE(colours.current.fill, colours.taken.fill);
         EXPECT_NE(colours.currentFrame, colours.takenFrame);
+        // Told apart on a projector: at least 40 apart in one of red, green and blue.
+        const auto apart = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) >= 40 || std::abs(a.green() - b.green()) >= 40 ||
+                   std::abs(a.blue() - b.blue()) >= 40;
+        };
         for (std::size_t k = 0; k < colours.runs.size(); ++k) {
             const QColor run = colours.runs[k].fill;
-            EXPECT_NE(run, colours.runs[(k + 1) % colours.runs.size()].fill);
-            EXPECT_NE(run, colours.plain.fill);
-            EXPECT_NE(run, colours.current.fill);
-            EXPECT_NE(run, colours.taken.fill);
+            SCOPED_TRACE(run.name().toStdString());
+            EXPECT_TRUE(apart(run, colours.runs[(k + 1) % colours.runs.size()].fill));
+            EXPECT_TRUE(apart(run, colours.plain.fill));
+            EXPECT_TRUE(apart(run, colours.sum.fill));
+            EXPECT_TRUE(apart(run, colours.current.fill));
+            EXPECT_TRUE(apart(run, colours.taken.fill));
         }
     }
 }
