@@ -6,6 +6,8 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/keys/KeyTable.h"
+
 void ArrangePictureMenu(QWidget& area, const QList<QList<QAction*>>& groups) {
     for (QAction* action : area.actions()) {
         area.removeAction(action);
@@ -22,7 +24,7 @@ void ArrangePictureMenu(QWidget& area, const QList<QList<QAction*>>& groups) {
         area.addActions(group);
     }
     // Shift+F10 opens the menu as the menu key does, below the focused area's top left corner.
-    auto* key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &area);
+    auto* key = new QShortcut(KeyEntryOf(KeyCommand::PictureMenu).keys.first(), &area);
     key->setContext(Qt::WidgetShortcut);
     QObject::connect(key, &QShortcut::activated, &area, [&area] {
         const QPoint at(area.width() / 4, area.height() / 4);

@@ -20,6 +20,7 @@
 #include "ui/export/PaperPrinting.h"
 #include "ui/export/PictureExport.h"
 #include "ui/files/AtomicFile.h"
+#include "ui/keys/KeyTable.h"
 #include "ui/paper/PaperOutput.h"
 #include "ui/paper/SquarePaper.h"
 #include "ui/paper/WorksheetDialog.h"
@@ -40,13 +41,11 @@ constexpr std::array<TypeInfo, 4> kTypes = {{
     {PictureCommands::FileType::Csv, "csv", "CSV-Tabelle (*.csv)"},
 }};
 
-// An action with a German text, the shortcut shown as a German keyboard names it, and the
-// shortcut itself, for the whole window.
-QAction* MakeAction(QObject* parent, const char* text, const char* shownKey,
-                    const QKeySequence& key) {
-    auto* action =
-        new QAction(QString::fromUtf8(text) + u'\t' + QString::fromUtf8(shownKey), parent);
-    action->setShortcut(key);
+// An action with a German text, its keys (ui/keys/KeyTable.h) shown as a German keyboard names
+// them, and the keys themselves, for the whole window.
+QAction* MakeAction(QObject* parent, const char* text, KeyCommand command) {
+    auto* action = new QAction(MenuText(text, command), parent);
+    action->setShortcuts(KeyEntryOf(command).keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
     return action;
@@ -71,10 +70,9 @@ bool HasSelectedText(QObject* widget) {
 }  // namespace
 
 PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table)
-    : CopyAction(MakeAction(this, "Kopieren", "Strg+C", QKeySequence(Qt::CTRL | Qt::Key_C))),
-      SaveAction(
-          MakeAction(this, "Speichern unter …", "Strg+S", QKeySequence(Qt::CTRL | Qt::Key_S))),
-      PrintAction(MakeAction(this, "Drucken …", "Strg+P", QKeySequence(Qt::CTRL | Qt::Key_P))),
+    : CopyAction(MakeAction(this, "Kopieren", KeyCommand::Copy)),
+      SaveAction(MakeAction(this, "Speichern unter …", KeyCommand::Save)),
+      PrintAction(MakeAction(this, "Drucken …", KeyCommand::Print)),
       PreviewAction(MakeMenuItem(this, "Druckvorschau …")),
       WorksheetAction(MakeMenuItem(this, "Arbeitsblatt …")),
       form_(form),

@@ -4,13 +4,14 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/keys/KeyTable.h"
 #include "ui/steps/StepWindow.h"
 
 StepCommand::StepCommand(QWidget& window, QWidget& pictureArea, ShownSquare shown)
-    : Action(new QAction(QStringLiteral("Schritt für Schritt …\tStrg+Umschalt+S"), this)),
+    : Action(new QAction(MenuText("Schritt für Schritt …", KeyCommand::Steps), this)),
       window_(window),
       shown_(std::move(shown)) {
-    Action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Action->setShortcuts(KeyEntryOf(KeyCommand::Steps).keys);
     Action->setShortcutContext(Qt::WindowShortcut);
     Action->setEnabled(false);
     connect(Action, &QAction::triggered, this, [this] { Open(); });

@@ -13,25 +13,25 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <cmath>
-#include <initializer_list>
 
+#include "ui/keys/KeyTable.h"
 #include "ui/steps/StepTable.h"
 #include "ui/steps/StepText.h"
 
 namespace {
 
-QPushButton* MakeButton(const char* text, const char* keys) {
+// A button whose tool tip and description name its command's keys (ui/keys/KeyTable.h).
+QPushButton* MakeButton(const char* text, KeyCommand command) {
+    const QString keys = QString::fromUtf8(KeyEntryOf(command).shown);
     auto* button = new QPushButton(QString::fromUtf8(text));
-    button->setToolTip(QString::fromUtf8(text) + QStringLiteral(" (") + QString::fromUtf8(keys) +
-                       u')');
-    button->setAccessibleDescription(QStringLiteral("Taste: ") + QString::fromUtf8(keys));
+    button->setToolTip(QString::fromUtf8(text) + QStringLiteral(" (") + keys + u')');
+    button->setAccessibleDescription(QStringLiteral("Taste: ") + keys);
     return button;
 }
 
-// Shortcuts for the whole window.
-void OnKeys(QWidget* window, std::initializer_list<QKeySequence> keys,
-            const std::function<void()>& action) {
-    for (const QKeySequence& key : keys) {
+// The keys of a command, from the table, for the whole window.
+void OnKeys(QWidget* window, KeyCommand command, const std::function<void()>& action) {
+    for (const QKeySequence& key : KeyEntryOf(command).keys) {
         auto* shortcut = new QShortcut(key, window);
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, window, action);
@@ -56,11 +56,11 @@ StepWindow::StepWindow(int rows, std::int32_t startNumber, QWidget* parent)
       Table(new StepTable(rows, startNumber)),
       Line(new QLabel),
       Sums(new QLabel),
-      FirstButton(MakeButton("Anfang", "Pos1")),
-      BackButton(MakeButton("Zurück", "Links, Rücktaste")),
-      ForwardButton(MakeButton("Weiter", "Rechts, Leertaste")),
-      LastButton(MakeButton("Ende", "Ende")),
-      PlayButton(MakeButton("Abspielen", "P")),
+      FirstButton(MakeButton("Anfang", KeyCommand::StepFirst)),
+      BackButton(MakeButton("Zurück", KeyCommand::StepBack)),
+      ForwardButton(MakeButton("Weiter", KeyCommand::StepForward)),
+      LastButton(MakeButton("Ende", KeyCommand::StepLast)),
+      PlayButton(MakeButton("Abspielen", KeyCommand::StepPlay)),
       Speed(new QSlider(Qt::Horizontal)),
       RunColours(new QCheckBox(QStringLiteral("&Läufe färben"))) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,14 +125,14 @@ StepWindow::StepWindow(int rows, std::int32_t startNumber, QWidget* parent)
     connect(&player_, &QTimer::timeout, this, &StepWindow::PlayStep);
     player_.setTimerType(Qt::PreciseTimer);
 
-    OnKeys(this, {Qt::Key_Right, Qt::Key_Space}, [this] { Forward(); });
-    OnKeys(this, {Qt::Key_Left, Qt::Key_Backspace}, [this] { Back(); });
-    OnKeys(this, {Qt::Key_Home}, [this] { First(); });
-    OnKeys(this, {Qt::Key_End}, [this] { Last(); });
-    OnKeys(this, {Qt::Key_P}, [this] { TogglePlay(); });
-    OnKeys(this, {Qt::Key_F11}, [this] { ToggleFullScreen(); });
-    OnKeys(this, {Qt::Key_Escape}, [this] { Escape(); });
-    OnKeys(this, {QKeySequence(Qt::CTRL | Qt::Key_W)}, [this] { close(); });
+    OnKeys(this, KeyCommand::StepForward, [this] { Forward(); });
+    OnKeys(this, KeyCommand::StepBack, [this] { Back(); });
+    OnKeys(this, KeyCommand::StepFirst, [this] { First(); });
+    OnKeys(this, KeyCommand::StepLast, [this] { Last(); });
+    OnKeys(this, KeyCommand::StepPlay, [this] { TogglePlay(); });
+    OnKeys(this, KeyCommand::StepFullScreen, [this] { ToggleFullScreen(); });
+    OnKeys(this, KeyCommand::StepEscape, [this] { Escape(); });
+    OnKeys(this, KeyCommand::StepClose, [this] { close(); });
 
     ForwardButton->setFocus();
     // Large, for a large square and a projector: four fifths of the screen.

@@ -2,39 +2,18 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
-#include <array>
-#include <utility>
+#include <algorithm>
+
+#include "ui/keys/KeyTable.h"
 
 namespace {
-
-// Every key, as a German keyboard names it, and what it does.
-constexpr std::array<std::pair<const char*, const char*>, 21> kKeys{{
-    {"Strg+C", "Das Quadrat kopieren (in einem Feld mit Auswahl: den Text)"},
-    {"Strg+S", "Das Quadrat speichern (PNG, SVG, PDF oder CSV)"},
-    {"Strg+P", "Das Quadrat drucken"},
-    {"Strg++", "Vergrößern"},
-    {"Strg+-", "Verkleinern"},
-    {"Strg+0", "Originalgröße (100 %)"},
-    {"Strg+Mausrad", "Vergrößern oder verkleinern um den Mauszeiger"},
-    {"Strg+Umschalt+S", "Schritt für Schritt: den Aufbau des Quadrats ansehen"},
-    {"F11", "Vollbild ein oder aus"},
-    {"Esc", "Vollbild verlassen"},
-    {"F1", "Diese Liste der Tasten"},
-    {"Umschalt+F10, Menütaste", "Das Menü des Bildes öffnen (wenn das Bild den Fokus hat)"},
-    {"Pfeiltasten", "Das Bild verschieben (wenn es den Fokus hat)"},
-    {"Bild auf, Bild ab", "Das Bild seitenweise verschieben"},
-    {"Pos1, Ende", "Zur linken oberen Ecke, zur rechten unteren Ecke mit den Summen"},
-    {"Tab, Umschalt+Tab", "Zum nächsten, zum vorigen Feld, zum Knopf und zum Bild"},
-    {"Pfeil auf, Pfeil ab (in einem Feld)", "Den Wert um einen Schritt ändern"},
-    {"Eingabe (in einem Feld)", "Erzeugen, wie der Knopf „Erzeugen!“"},
-    {"Leertaste, Eingabe (auf dem Knopf)", "Erzeugen"},
-    {"Strg+A (in einem Feld)", "Den ganzen Text des Feldes auswählen"},
-    {"Alt+F4", "Das Fenster schließen"},
-}};
 
 QDialog* NewWindow(QWidget* parent, const QString& title) {
     auto* window = new QDialog(parent);
@@ -55,23 +34,47 @@ void AddCloseButton(QDialog& window, QVBoxLayout& layout) {
 QDialog* ShowKeys(QWidget* parent) {
     QDialog* window = NewWindow(parent, QStringLiteral("Tastenkürzel – Zifferon"));
     auto* layout = new QVBoxLayout(window);
-    auto* table = new QTableWidget(static_cast<int>(kKeys.size()), 2, window);
-    table->setObjectName(QStringLiteral("keys"));
-    table->setAccessibleName(QStringLiteral("Tastenkürzel"));
-    table->setHorizontalHeaderLabels({QStringLiteral("Taste"), QStringLiteral("Wirkung")});
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const int row = static_cast<int>(i);
-        table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(kKeys[i].first)));
-        table->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(kKeys[i].second)));
+    // Every key of every window, from the table that the windows bind and the menus show,
+    // grouped by window.
+    auto* tree = new QTreeWidget(window);
+    tree->setObjectName(QStringLiteral("keys"));
+    tree->setAccessibleName(QStringLiteral("Tastenkürzel"));
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({QStringLiteral("Taste"), QStringLiteral("Wirkung")});
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QTreeWidgetItem* group = nullptr;
+    for (const KeyEntry& entry : KeyTable()) {
+        const QString name = QString::fromUtf8(entry.window);
+        if (group == nullptr || group->text(0) != name) {
+            group = new QTreeWidgetItem(tree, {name});
+            group->setFirstColumnSpanned(true);
+            QFont bold = group->font(0);
+            bold.setBold(true);
+            group->setFont(0, bold);
+            group->setFlags(Qt::ItemIsEnabled);
+        }
+        new QTreeWidgetItem(group, {QString::fromUtf8(entry.shown), QString::fromUtf8(entry.does)});
     }
-    table->resizeColumnsToContents();
-    table->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(table);
+    tree->expandAll();
+    tree->resizeColumnToContents(0);
+    tree->resizeColumnToContents(1);
+    tree->header()->setStretchLastSection(true);
+    layout->addWidget(tree);
     AddCloseButton(*window, *layout);
-    window->resize(620, 560);
+    // Wide enough for both columns whole, as high as the list or the screen allows.
+    const QMargins margins = layout->contentsMargins();
+    const int frame = 2 * tree->frameWidth();
+    int width = tree->columnWidth(0) + tree->columnWidth(1) + frame +
+                tree->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    int height = 560;
+    if (const QScreen* screen =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        width = std::min(width, screen->availableGeometry().width());
+        height = std::min(height, screen->availableGeometry().height() * 9 / 10);
+    }
+    window->resize(width, height);
     window->show();
     return window;
 }

@@ -6,7 +6,8 @@
 class QDialog;
 class QWidget;
 
-// A window listing every key of the program in German, in a table of key and effect.
+// A window listing every key of every window of the program in German, grouped by window, each
+// with its effect (ui/keys/KeyTable.h).
 QDialog* ShowKeys(QWidget* parent);
 // The program's version, licence, what it does and where its manual is.
 QDialog* ShowAbout(QWidget* parent);

@@ -7,23 +7,24 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/keys/KeyTable.h"
 #include "ui/view/HelpWindows.h"
 #include "vcl/picture/PictureView.h"
 
 namespace {
 
-// An action with a German text and, after a tab, the key as a German keyboard names it.
-QAction* MakeAction(QObject* parent, const char* text, const char* shownKey = nullptr) {
-    QString caption = QString::fromUtf8(text);
-    if (shownKey != nullptr) {
-        caption += u'\t' + QString::fromUtf8(shownKey);
-    }
-    return new QAction(caption, parent);
+// An action with a German text and, after a tab, its keys as a German keyboard names them
+// (ui/keys/KeyTable.h).
+QAction* MakeAction(QObject* parent, const char* text) {
+    return new QAction(QString::fromUtf8(text), parent);
+}
+QAction* MakeAction(QObject* parent, const char* text, KeyCommand command) {
+    return new QAction(MenuText(text, command), parent);
 }
 
-// A key of the whole window for an action.
-void GiveKey(QWidget& window, QAction* action, const QKeySequence& key) {
-    action->setShortcut(key);
+// The keys of the whole window for an action, from the table.
+void GiveKey(QWidget& window, QAction* action, KeyCommand command) {
+    action->setShortcuts(KeyEntryOf(command).keys);
     action->setShortcutContext(Qt::WindowShortcut);
     window.addAction(action);
 }
@@ -36,14 +37,14 @@ QString ZoomText(int percent) {
 
 ViewCommands::ViewCommands(QWidget& window, vcl::PictureView& area, const QWidget& panel)
     : QObject(&window),
-      ZoomInAction(MakeAction(this, "Vergrößern", "Strg++")),
-      ZoomOutAction(MakeAction(this, "Verkleinern", "Strg+-")),
-      ResetZoomAction(MakeAction(this, "Originalgröße", "Strg+0")),
+      ZoomInAction(MakeAction(this, "Vergrößern", KeyCommand::ZoomIn)),
+      ZoomOutAction(MakeAction(this, "Verkleinern", KeyCommand::ZoomOut)),
+      ResetZoomAction(MakeAction(this, "Originalgröße", KeyCommand::ResetZoom)),
       WholeSquareAction(MakeAction(this, "Ganzes Quadrat")),
       FitWindowAction(MakeAction(this, "Fenster an Quadrat anpassen")),
       ZoomLine(new QAction(ZoomText(area.Zoom()), this)),
-      FullScreenAction(MakeAction(this, "Vollbild", "F11")),
-      KeysAction(MakeAction(this, "Tastenkürzel", "F1")),
+      FullScreenAction(MakeAction(this, "Vollbild", KeyCommand::FullScreen)),
+      KeysAction(MakeAction(this, "Tastenkürzel", KeyCommand::Keys)),
       AboutAction(MakeAction(this, "Über Zifferon")),
       leaveFullScreen_(new QAction(this)),
       window_(window),
@@ -61,13 +62,13 @@ ViewCommands::ViewCommands(QWidget& window, vcl::PictureView& area, const QWidge
     connect(FullScreenAction, &QAction::triggered, this, &ViewCommands::ToggleFullScreen);
     connect(KeysAction, &QAction::triggered, this, [this] { ShowKeys(&window_); });
     connect(AboutAction, &QAction::triggered, this, [this] { ShowAbout(&window_); });
-    GiveKey(window_, FullScreenAction, QKeySequence(Qt::Key_F11));
-    GiveKey(window_, KeysAction, QKeySequence(Qt::Key_F1));
+    GiveKey(window_, FullScreenAction, KeyCommand::FullScreen);
+    GiveKey(window_, KeysAction, KeyCommand::Keys);
     // Escape leaves full screen; otherwise it is the fields' and the dialogs' own, so its key is
     // enabled only while the window is full screen.
     leaveFullScreen_->setEnabled(false);
     connect(leaveFullScreen_, &QAction::triggered, this, &ViewCommands::ToggleFullScreen);
-    GiveKey(window_, leaveFullScreen_, QKeySequence(Qt::Key_Escape));
+    GiveKey(window_, leaveFullScreen_, KeyCommand::LeaveFullScreen);
     window_.installEventFilter(this);
 }
 

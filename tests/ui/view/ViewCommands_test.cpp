@@ -1,12 +1,20 @@
 // The window's view commands as a user finds them: "Ganzes Quadrat" and "Fenster an Quadrat
 // anpassen" on two orders, full screen and back, and the keys and About windows.
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMap>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <set>
+#include <string>
 
 #include "support/Form1Fixture.h"
+#include "ui/keys/KeyTable.h"
+#include "ui/steps/StepCommand.h"
+#include "ui/steps/StepWindow.h"
 #include "ui/view/ViewCommands.h"
 #include "vcl/picture/PictureView.h"
 
@@ -95,16 +103,41 @@ TEST_F(ViewCommandsTest, TheKeysAndAboutWindows) {
         },
         5000));
     EXPECT_EQ(keys->windowTitle(), "Tastenkürzel – Zifferon");
-    const auto* table = keys->findChild<QTableWidget*>("keys");
-    ASSERT_NE(table, nullptr);
-    QStringList listed;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        listed << table->item(row, 0)->text();
-        EXPECT_FALSE(table->item(row, 1)->text().isEmpty());
+    const auto* tree = keys->findChild<QTreeWidget*>("keys");
+    ASSERT_NE(tree, nullptr);
+    // Grouped by window; every row a key and what it does.
+    QStringList groups;
+    QMap<QString, QStringList> listed;
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = tree->topLevelItem(g);
+        groups << group->text(0);
+        for (int row = 0; row < group->childCount(); ++row) {
+            listed[group->text(0)] << group->child(row)->text(0);
+            EXPECT_FALSE(group->child(row)->text(1).isEmpty());
+        }
     }
+    EXPECT_EQ(groups, QStringList({"Hauptfenster", "Schritt für Schritt", "Quadrat prüfen"}));
     for (const char* key : {"Strg+C", "Strg+S", "Strg+P", "Strg++", "Strg+-", "Strg+0",
                             "Strg+Mausrad", "F11", "F1", "Esc", "Umschalt+F10, Menütaste"}) {
-        EXPECT_TRUE(listed.contains(QString::fromUtf8(key))) << key;
+        EXPECT_TRUE(listed["Hauptfenster"].contains(QString::fromUtf8(key))) << key;
+    }
+    for (const char* key : {"Rechts, Leertaste", "Links, Rücktaste", "Pos1", "Ende", "P", "Alt+L",
+                            "F11", "Esc", "Strg+W"}) {
+        EXPECT_TRUE(listed["Schritt für Schritt"].contains(QString::fromUtf8(key))) << key;
+    }
+    // At its opening size no column is cut and nothing needs scrolling sideways.
+    Shot();
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+    EXPECT_GE(tree->viewport()->width(), tree->columnWidth(0) + tree->columnWidth(1));
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int row = 0; row < group->childCount(); ++row) {
+            for (int column : {0, 1}) {
+                const QString text = group->child(row)->text(column);
+                EXPECT_LT(tree->fontMetrics().horizontalAdvance(text), tree->columnWidth(column))
+                    << text.toStdString();
+            }
+        }
     }
     keys->close();
 
@@ -121,6 +154,46 @@ TEST_F(ViewCommandsTest, TheKeysAndAboutWindows) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     }
     about->close();
+}
+
+// The keys that the main window and the step window bind are the table's, and the table's are
+// bound: the keys window, made from the table, cannot fall behind them.
+TEST_F(ViewCommandsTest, TheWindowsBindTheKeysOfTheTable) {
+    const auto tableKeys = [](const char* window, bool boundOnly) {
+        std::set<std::string> keys;
+        for (const KeyEntry& entry : KeyTable()) {
+            if (QString::fromUtf8(entry.window) == QString::fromUtf8(window) &&
+                (!boundOnly || entry.command != KeyCommand::None)) {
+                for (const QKeySequence& key : entry.keys) {
+                    keys.insert(key.toString().toStdString());
+                }
+            }
+        }
+        return keys;
+    };
+    // The keys of the actions on the window and its widgets, and of its shortcuts.
+    const auto bound = [](QWidget& window) {
+        std::set<std::string> keys;
+        QList<QWidget*> widgets = window.findChildren<QWidget*>();
+        widgets << &window;
+        for (const QWidget* widget : widgets) {
+            for (const QAction* action : widget->actions()) {
+                for (const QKeySequence& key : action->shortcuts()) {
+                    keys.insert(key.toString().toStdString());
+                }
+            }
+        }
+        for (const QShortcut* shortcut : window.findChildren<QShortcut*>()) {
+            keys.insert(shortcut->key().toString().toStdString());
+        }
+        return keys;
+    };
+    Generate(5);
+    EXPECT_EQ(bound(form()), tableKeys(kMainWindowKeys, true));
+    StepWindow* steps = form().Steps()->Open();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(bound(*steps), tableKeys(kStepWindowKeys, true));
+    steps->close();
 }
 
 }  // namespace
