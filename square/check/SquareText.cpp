@@ -187,18 +187,27 @@ private:
             }
             const std::string_view cell = line.substr(first, last - first);
             if (cell.empty()) {
-                return Fault(TextFault::Kind::EmptyCell, lineNumber, column(first));
+                TextFault fault = Fault(TextFault::Kind::EmptyCell, lineNumber, column(first));
+                fault.place = count + 1;
+                return fault;
             }
             ++count;
             if (count > kMaxCells || (rows_ > 0 && count > columns_)) {
                 if (rows_ > 0 && columns_ < kMaxCells) {
-                    return Unequal(lineNumber, column(first), -1);
+                    TextFault fault = Unequal(lineNumber, column(first), -1);
+                    fault.place = count;
+                    return fault;
                 }
-                return Fault(TextFault::Kind::TooManyColumns, lineNumber, column(lastOffset));
+                TextFault fault =
+                    Fault(TextFault::Kind::TooManyColumns, lineNumber, column(lastOffset));
+                fault.place = count - 1;
+                return fault;
             }
             std::int32_t value = 0;
             if (const std::optional<TextFault::Kind> kind = ParseNumber(cell, value)) {
-                return Fault(*kind, lineNumber, column(first), Excerpt(cell));
+                TextFault fault = Fault(*kind, lineNumber, column(first), Excerpt(cell));
+                fault.place = count;
+                return fault;
             }
             numbers_.push_back(value);
             lastOffset = first;

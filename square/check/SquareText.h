@@ -36,6 +36,7 @@ struct TextFault {
     Kind kind = Kind::NoNumbers;
     int line = 0;
     int column = 0;
+    int place = 0;     // for a fault in a cell, the cell's place in its line, from 1; else 0
     std::string cell;  // at most 40 bytes of it, cut at a character's start
     int count = 0;
     int expected = 0;

@@ -150,8 +150,13 @@ QString FaultText(const TextFault& fault, bool fromClipboard) {
             why = QStringLiteral("Der Text enthält keine Zahlen.");
             break;
     }
+    // The line and, for a fault in a number, its place in the line: a person counts numbers,
+    // not characters.
+    if (fault.line > 0 && fault.place > 0) {
+        return QStringLiteral("Zeile %1, %2. Zahl: %3").arg(fault.line).arg(fault.place).arg(why);
+    }
     if (fault.line > 0) {
-        return QStringLiteral("Zeile %1, Spalte %2: %3").arg(fault.line).arg(fault.column).arg(why);
+        return QStringLiteral("Zeile %1: %2").arg(fault.line).arg(why);
     }
     return why;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -54,13 +55,23 @@ CheckWindow::CheckWindow(QWidget* parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     VerdictLabel->setFont(bold);
-    VerdictLabel->setAccessibleName(QStringLiteral("Ergebnis"));
-    FailuresLabel->setAccessibleName(QStringLiteral("Was nicht stimmt"));
+    // A screen reader reads the verdict and what fails, as they stand: their names are their
+    // texts, and what they are is their description.
+    VerdictLabel->setAccessibleDescription(QStringLiteral("Ergebnis"));
+    FailuresLabel->setAccessibleDescription(QStringLiteral("Was nicht stimmt"));
+    FailuresLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(Square);
     scroll->setWidgetResizable(false);
     scroll->setMinimumHeight(120);
+    // However many sums fail (a large square may have a hundred), the window keeps a height
+    // that fits the screen, and the list scrolls.
+    auto* failures = new QScrollArea(this);
+    failures->setWidget(FailuresLabel);
+    failures->setWidgetResizable(true);
+    failures->setFrameShape(QFrame::NoFrame);
+    failures->setMinimumHeight(FailuresLabel->fontMetrics().lineSpacing() * 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CheckButton);
@@ -75,12 +86,16 @@ CheckWindow::CheckWindow(QWidget* parent)
     layout->addWidget(PropertiesLabel);
     layout->addWidget(ConstantLabel);
     layout->addWidget(scroll, 2);
-    layout->addWidget(FailuresLabel);
+    layout->addWidget(failures, 1);
     PropertiesLabel->hide();
 
     connect(CheckButton, &QPushButton::clicked, this, &CheckWindow::CheckInput);
     connect(ClipboardButton, &QPushButton::clicked, this, &CheckWindow::CheckClipboard);
-    resize(560, 620);
+    QSize size(560, 620);
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : nullptr) {
+        size = size.boundedTo(screen->availableGeometry().size());
+    }
+    resize(size);
 }
 
 CheckWindow* CheckWindow::Open(QWidget& owner) {

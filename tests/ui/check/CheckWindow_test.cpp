@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/Form1Fixture.h"
@@ -90,12 +93,56 @@ TEST_F(CheckWindowTest, BrokenSquareFromClipboard) {
               "Falsche Summen: Zeile 4: 64; Zeile 5: 59; Spalte 3: 58; Nebendiagonale: 71");
 }
 
+// A fault is named by its line and the number's place in it, which a person counts, not by
+// characters; the command line keeps file:line:column.
 TEST_F(CheckWindowTest, RefusesWithThePlace) {
-    CheckWindow* window = CheckText(form(), "1 2\n3 x\n");
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 2 3\n4 x 6\n7 8 9\n", "Zeile 2, 2. Zahl: „x“ ist keine ganze Zahl."},
+        {"1,2,3\n4,,6\n7,8,9\n", "Zeile 2, 2. Zahl: Hier fehlt eine Zahl."},
+        {"1 2 3\n4 5 6 7\n7 8 9\n",
+         "Zeile 2, 4. Zahl: Diese Zeile hat mehr Zahlen als die erste (3)."},
+        {"1 2 3\n4 5\n7 8 9\n", "Zeile 2: Diese Zeile hat 2 Zahlen, die erste 3."},
+    };
+    for (const auto& c : cases) {
+        CheckWindow* window = CheckText(form(), c.text);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->VerdictLabel->text(), "Kein Quadrat");
+        EXPECT_EQ(window->FailuresLabel->text(), QString::fromUtf8(c.message)) << c.text;
+        EXPECT_EQ(window->Square->BoxText(0, 0), "");
+    }
+}
+
+// After a 49 x 49 square that is not magic (every row but the last off), the window still fits
+// a 1080-pixel screen, every failing sum can be scrolled to, and a screen reader reads the
+// verdict and the failures themselves.
+TEST_F(CheckWindowTest, ManyFailingSumsFitTheScreenAndAreRead) {
+    QString text;
+    for (int r = 0; r < 49; ++r) {
+        QStringList row;
+        for (int c = 0; c < 49; ++c) {
+            row << QString::number(r * 49 + c + 1);
+        }
+        text += row.join(' ') + '\n';
+    }
+    CheckWindow* window = CheckText(form(), text);
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->VerdictLabel->text(), "Kein Quadrat");
-    EXPECT_EQ(window->FailuresLabel->text(), "Zeile 2, Spalte 3: „x“ ist keine ganze Zahl.");
-    EXPECT_EQ(window->Square->BoxText(0, 0), "");
+    EXPECT_EQ(window->VerdictLabel->text(), "nicht magisch");
+    EXPECT_LT(window->minimumSizeHint().height(), 1080 - 100);
+    window->resize(560, 700);
+    QCoreApplication::processEvents();
+    auto* failures =
+        qobject_cast<QScrollArea*>(window->FailuresLabel->parentWidget()->parentWidget());
+    ASSERT_NE(failures, nullptr);
+    EXPECT_GT(failures->verticalScrollBar()->maximum(), 0);
+    failures->verticalScrollBar()->setValue(failures->verticalScrollBar()->maximum());
+    for (QLabel* label : {window->VerdictLabel, window->FailuresLabel}) {
+        const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->text(QAccessible::Name), label->text());
+    }
 }
 
 }  // namespace
