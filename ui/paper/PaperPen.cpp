@@ -25,6 +25,27 @@ QFontMetricsF PaperMetrics(const QFont& font) {
     return QFontMetricsF(font, &points);
 }
 
+QStringList PaperLines(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics = PaperMetrics(font);
+    // A twentieth of the width to spare: a device's rounding never makes a line wrap again.
+    const double room = width * 0.95;
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
 PaperPen::PaperPen(QPainter& painter, double pointsToDevice)
     : painter_(painter), scale_(pointsToDevice) {}
 
@@ -42,6 +63,15 @@ void PaperPen::Line(QPointF from, QPointF to, double width, QColor colour) {
     pen.setCapStyle(Qt::SquareCap);
     painter_.setPen(pen);
     painter_.drawLine(from * scale_, to * scale_);
+    if (Watch) {
+        const QRectF along = QRectF(from, to).normalized();
+        Watch({false,
+               along.adjusted(-width / 2, -width / 2, width / 2, width / 2),
+               {},
+               {},
+               0,
+               colour});
+    }
 }
 
 void PaperPen::Text(const QRectF& box, const QString& text, const QFont& font, int flags,
@@ -50,4 +80,20 @@ void PaperPen::Text(const QRectF& box, const QString& text, const QFont& font, i
     painter_.setFont(font);
     painter_.setPen(colour);
     painter_.drawText(Device(box), flags, text);
+    if (Watch) {
+        Watch({true, PaperMetrics(font).boundingRect(box, flags, text), box, text,
+               font.pointSizeF(), colour});
+    }
+}
+
+double PaperPen::WrappedText(const QRectF& box, const QString& text, const QFont& font,
+                             QColor colour) {
+    const double spacing = PaperMetrics(font).lineSpacing();
+    double y = box.top();
+    for (const QString& line : PaperLines(text, font, box.width())) {
+        Text(QRectF(box.left(), y, box.width(), spacing), line, font, Qt::AlignLeft | Qt::AlignTop,
+             colour);
+        y += spacing;
+    }
+    return y - box.top();
 }

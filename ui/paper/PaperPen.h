@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QPainter;
 
@@ -25,6 +27,22 @@ QFont PaperFont(double points);
 // Its measures in points, the same for every device.
 QFontMetricsF PaperMetrics(const QFont& font);
 
+// The text broken into lines at spaces (a word longer than the width gets a line of its own) so
+// that each line is narrower than width in that font, with room to spare for a device whose
+// glyphs come out a little wider than measured.
+QStringList PaperLines(const QString& text, const QFont& font, double width);
+
+// What a pen put on the page, in points: a text's ink as its box and flags place it (which may
+// reach beyond the box, where the box cuts it), or a line's rectangle, its width included.
+struct PaperMark {
+    bool isText = false;
+    QRectF rect;
+    QRectF box;  // a text's box
+    QString text;
+    double points = 0;  // a text's size
+    QColor colour;
+};
+
 class PaperPen {
 public:
     // pointsToDevice: device units a point (a device's dots per inch / 72).
@@ -35,6 +53,13 @@ public:
     // The text in the box, aligned by flags (Qt::AlignmentFlag, Qt::TextWordWrap).
     void Text(const QRectF& box, const QString& text, const QFont& font, int flags,
               QColor colour = kPaperInk);
+    // The text from the box's top left corner in the lines of PaperLines, each on a line of its
+    // own, so that every device breaks it alike; returns the height it takes.
+    double WrappedText(const QRectF& box, const QString& text, const QFont& font,
+                       QColor colour = kPaperInk);
+
+    // Called with everything the pen puts on the page, for looking at a page's layout.
+    std::function<void(const PaperMark&)> Watch;
 
 private:
     QRectF Device(const QRectF& box) const;

@@ -37,12 +37,19 @@ bool Better(const SquarePaper::Plan& plan, const SquarePaper::Plan& than) {
 // The measures of the table at one number size, in points.
 struct SquarePaper::Measures {
     double fontSize;
-    double column;  // every column of numbers and the sums' column
-    double label;   // the column of the row numbers
-    double header;  // the row of the column numbers
+    double labelSize;  // the row and column numbers and the labels, never above the title
+    double column;     // every column of numbers
+    double sumColumn;  // the sums' column, wide enough for its label "Summe" too
+    double label;      // the column of the row numbers
+    double header;     // the row of the column numbers
     double row;
-    double diagonals;  // the line of the diagonals' sums
+    double diagonals;  // a line of the diagonals' sums
     double diagonalLabel;
+    // The diagonals' sums on one line, or each on a line of its own where one line would be
+    // wider than the table.
+    double DiagonalsWidth(bool oneLine) const {
+        return oneLine ? 2 * (diagonalLabel + column) + column : diagonalLabel + column;
+    }
 };
 
 SquarePaper::SquarePaper(const SquareTable& table) : table_(table), n_(table.Rows()) {
@@ -78,11 +85,15 @@ QString SquarePaper::Title() const {
 
 SquarePaper::Measures SquarePaper::MeasuresAt(double fontSize) const {
     const QFontMetricsF numbers = PaperMetrics(PaperFont(fontSize));
-    const QFontMetricsF labels = PaperMetrics(PaperFont(fontSize * 0.7));
+    const double labelSize = std::min(fontSize * 0.7, kTitleSize);
+    const QFontMetricsF labels = PaperMetrics(PaperFont(labelSize));
     const double margin = fontSize * 0.45;
     Measures at{};
     at.fontSize = fontSize;
+    at.labelSize = labelSize;
     at.column = numbers.horizontalAdvance(widest_) + 2 * margin;
+    at.sumColumn =
+        std::max(at.column, labels.horizontalAdvance(QStringLiteral("Summe")) + 2 * margin);
     at.label = std::max(labels.horizontalAdvance(QStringLiteral("Summe")),
                         labels.horizontalAdvance(Number(n_))) +
                2 * margin;
@@ -97,12 +108,14 @@ QSizeF SquarePaper::PartSize(const Part& part, const Measures& at) const {
     const bool sums = part.lastColumn == n_;
     const bool sumRow = part.lastRow == n_;
     const double width =
-        at.label + (part.lastColumn - part.firstColumn + 1 + (sums ? 1 : 0)) * at.column;
+        at.label + (part.lastColumn - part.firstColumn + 1) * at.column + (sums ? at.sumColumn : 0);
     double height = at.header + (part.lastRow - part.firstRow + 1 + (sumRow ? 1 : 0)) * at.row;
     if (sumRow && sums) {
-        height += at.diagonals;
-        // The diagonals' line is as wide as its two labels and two sums.
-        return {std::max(width, 2 * (at.diagonalLabel + at.column) + at.column), height};
+        // The diagonals' sums below, within the table's width: on one line where it is wide
+        // enough, else on two.
+        const bool oneLine = at.DiagonalsWidth(true) <= width;
+        height += at.diagonals * (oneLine ? 1 : 2);
+        return {std::max(width, at.DiagonalsWidth(false)), height};
     }
     return {width, height};
 }
@@ -165,10 +178,10 @@ QSizeF SquarePaper::SheetSize() const {
             std::ceil(table.height() + kTitleHeight + 24)};
 }
 
-QString SquarePaper::PartNote(const Plan& plan, int index) const {
+QString SquarePaper::PartNote(const Plan& plan, int index, bool withTitle) const {
     const Part& part = plan.parts[static_cast<std::size_t>(index)];
-    return QStringLiteral("%1 – Teil %2 von %3: Zeilen %4 bis %5, Spalten %6 bis %7")
-        .arg(Title())
+    return QStringLiteral("%1Teil %2 von %3: Zeilen %4 bis %5, Spalten %6 bis %7")
+        .arg(withTitle ? Title() + QStringLiteral(" – ") : QString())
         .arg(index + 1)
         .arg(plan.parts.size())
         .arg(part.firstRow)
@@ -196,9 +209,14 @@ void SquarePaper::PaintPage(PaperPen& pen, QSizeF page, int index) const {
     if (index == 0) {
         pen.Text(QRectF(0, 0, page.width(), kTitleHeight), Title(), PaperFont(kTitleSize),
                  Qt::AlignHCenter | Qt::AlignTop);
+        // The first of several parts says so below the title, as the others do.
+        if (plan.parts.size() > 1) {
+            pen.Text(QRectF(0, 0, page.width(), kTitleHeight), PartNote(plan, index, false),
+                     PaperFont(9), Qt::AlignHCenter | Qt::AlignBottom, kPaperNote);
+        }
     } else {
-        pen.Text(QRectF(0, 0, page.width(), kTitleHeight), PartNote(plan, index), PaperFont(9),
-                 Qt::AlignHCenter | Qt::AlignTop, kPaperNote);
+        pen.Text(QRectF(0, 0, page.width(), kTitleHeight), PartNote(plan, index, true),
+                 PaperFont(9), Qt::AlignHCenter | Qt::AlignTop, kPaperNote);
     }
     const QSizeF size = PartSize(part, at);
     PaintPart(pen, part, at, QPointF((page.width() - size.width()) / 2, kTitleHeight));
@@ -207,21 +225,26 @@ void SquarePaper::PaintPage(PaperPen& pen, QSizeF page, int index) const {
 void SquarePaper::PaintPart(PaperPen& pen, const Part& part, const Measures& at,
                             QPointF origin) const {
     const QFont numbers = PaperFont(at.fontSize);
-    const QFont labels = PaperFont(at.fontSize * 0.7);
+    const QFont labels = PaperFont(at.labelSize);
     const bool sumColumn = part.lastColumn == n_;
     const bool sumRow = part.lastRow == n_;
     const int columns = part.lastColumn - part.firstColumn + 1 + (sumColumn ? 1 : 0);
     const int rows = part.lastRow - part.firstRow + 1 + (sumRow ? 1 : 0);
     const double left = origin.x() + at.label;
     const double top = origin.y() + at.header;
-    const double right = left + columns * at.column;
+    // Columns of numbers, then the sums' column, which may be wider.
+    const auto columnLeft = [&](int c) { return left + c * at.column; };
+    const auto columnWidth = [&](int c) {
+        return sumColumn && c == columns - 1 ? at.sumColumn : at.column;
+    };
+    const double right = columnLeft(columns - 1) + columnWidth(columns - 1);
     const double bottom = top + rows * at.row;
     const auto cell = [&](int r, int c) {  // r, c counted from 0 within the part
-        return QRectF(left + c * at.column, top + r * at.row, at.column, at.row);
+        return QRectF(columnLeft(c), top + r * at.row, columnWidth(c), at.row);
     };
     // The tint behind the sums.
     if (sumColumn) {
-        pen.Fill(QRectF(right - at.column, top, at.column, bottom - top), kPaperTint);
+        pen.Fill(QRectF(right - at.sumColumn, top, at.sumColumn, bottom - top), kPaperTint);
     }
     if (sumRow) {
         pen.Fill(QRectF(left, bottom - at.row, right - left, at.row), kPaperTint);
@@ -229,7 +252,7 @@ void SquarePaper::PaintPart(PaperPen& pen, const Part& part, const Measures& at,
     // Column and row numbers, and the sums' labels.
     for (int c = 0; c < columns; ++c) {
         const int column = part.firstColumn + c;
-        pen.Text(QRectF(left + c * at.column, origin.y(), at.column, at.header),
+        pen.Text(QRectF(columnLeft(c), origin.y(), columnWidth(c), at.header),
                  column > n_ ? QStringLiteral("Summe") : Number(column), labels, Qt::AlignCenter,
                  kPaperNote);
     }
@@ -256,29 +279,34 @@ void SquarePaper::PaintPart(PaperPen& pen, const Part& part, const Measures& at,
         pen.Line({left, y}, {right, y}, sumRow && r == rows - 1 ? kHeavy : kThin);
     }
     for (int c = 0; c <= columns; ++c) {
-        const double x = left + c * at.column;
+        const double x = c == columns ? right : columnLeft(c);
         pen.Line({x, top}, {x, bottom}, sumColumn && c == columns - 1 ? kHeavy : kThin);
     }
     if (!sumRow || !sumColumn) {
         return;
     }
-    // Both diagonals' sums, on the page of the table's last row and column, each after its label in
-    // a tinted box.
+    // Both diagonals' sums, on the page of the table's last row and column, each after its
+    // label in a tinted box: side by side where the table is wide enough, else one below the
+    // other, within the table's width.
+    const bool oneLine = at.DiagonalsWidth(true) <= right - origin.x();
     double x = origin.x();
-    const double y = bottom + (at.diagonals - at.row) / 2;
+    double y = bottom + (at.diagonals - at.row) / 2;
     for (const auto& [label, sum] :
          {std::pair{QStringLiteral("Hauptdiagonale"), table_(n_ + 1, n_ + 1)},
           std::pair{QStringLiteral("Nebendiagonale"), otherDiagonal_}}) {
         pen.Text(QRectF(x, y, at.diagonalLabel - at.fontSize * 0.45, at.row), label, labels,
                  Qt::AlignRight | Qt::AlignVCenter, kPaperNote);
-        x += at.diagonalLabel;
-        const QRectF box(x, y, at.column, at.row);
+        const QRectF box(x + at.diagonalLabel, y, at.column, at.row);
         pen.Fill(box, kPaperTint);
         pen.Line(box.topLeft(), box.topRight(), kThin);
         pen.Line(box.bottomLeft(), box.bottomRight(), kThin);
         pen.Line(box.topLeft(), box.bottomLeft(), kThin);
         pen.Line(box.topRight(), box.bottomRight(), kThin);
         pen.Text(box, Number(sum), numbers, Qt::AlignCenter);
-        x += at.column * 2;
+        if (oneLine) {
+            x += at.diagonalLabel + at.column * 2;
+        } else {
+            y += at.diagonals;
+        }
     }
 }

@@ -42,7 +42,8 @@ private:
     Measures MeasuresAt(double fontSize) const;
     QSizeF PartSize(const Part& part, const Measures& at) const;
     void PaintPart(PaperPen& pen, const Part& part, const Measures& at, QPointF origin) const;
-    QString PartNote(const Plan& plan, int index) const;
+    // "Teil 2 von 4: Zeilen 1 bis 25, Spalten 26 bis 49", after the title and a dash if asked.
+    QString PartNote(const Plan& plan, int index, bool withTitle) const;
 
     SquareTable table_;
     int n_;

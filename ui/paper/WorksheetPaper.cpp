@@ -8,8 +8,9 @@
 namespace {
 
 constexpr double kHeadingSize = 18;
-constexpr double kHead = 34;      // the heading's line
-constexpr double kNameLine = 34;  // the line for the name and the date
+constexpr double kSmallestHeading = 12;  // a long heading shrinks to this size, then wraps
+constexpr double kHead = 34;             // the heading's line
+constexpr double kNameLine = 34;         // the line for the name and the date
 constexpr double kLargestCell = 42;
 constexpr double kGap = 14;  // between two puzzles
 constexpr double kTaskSize = 10;
@@ -41,10 +42,18 @@ int WorksheetPaper::PageCount(QSizeF) const {
 void WorksheetPaper::PaintPage(PaperPen& pen, QSizeF page, int index) const {
     const bool key = index >= PuzzlePages();
     const int first = (key ? index - PuzzlePages() : index) * layout_.perPage;
-    pen.Text(QRectF(0, 0, page.width(), kHead),
-             key ? layout_.heading + QStringLiteral(" – Lösungen") : layout_.heading,
-             PaperFont(kHeadingSize), Qt::AlignLeft | Qt::AlignTop);
-    double top = kHead;
+    // The heading on one line at its size, or smaller down to kSmallestHeading, or else in
+    // lines of that size, always within the margins.
+    const QString heading = key ? layout_.heading + QStringLiteral(" – Lösungen") : layout_.heading;
+    double headingSize = kHeadingSize;
+    while (headingSize > kSmallestHeading &&
+           PaperLines(heading, PaperFont(headingSize), page.width()).size() > 1) {
+        headingSize -= 1;
+    }
+    const double headingHeight =
+        pen.WrappedText(QRectF(0, 0, page.width(), kHead), heading, PaperFont(headingSize));
+    double top = std::max(
+        kHead, headingHeight + kHead - PaperMetrics(PaperFont(kHeadingSize)).lineSpacing());
     if (!key) {
         const QFont font = PaperFont(11);
         const double nameWidth = PaperMetrics(font).horizontalAdvance(QStringLiteral("Name: "));
@@ -53,10 +62,12 @@ void WorksheetPaper::PaintPage(PaperPen& pen, QSizeF page, int index) const {
         const double baseline = top + 20;
         pen.Text(QRectF(0, top, nameWidth, 20), QStringLiteral("Name:"), font,
                  Qt::AlignLeft | Qt::AlignBottom);
-        pen.Line({nameWidth, baseline}, {dateAt - 12, baseline}, 0.6);
+        // The lines to write on start a little after their labels.
+        constexpr double kAfterLabel = 3;
+        pen.Line({nameWidth + kAfterLabel, baseline}, {dateAt - 12, baseline}, 0.6);
         pen.Text(QRectF(dateAt, top, dateWidth, 20), QStringLiteral("Datum:"), font,
                  Qt::AlignLeft | Qt::AlignBottom);
-        pen.Line({dateAt + dateWidth, baseline}, {page.width(), baseline}, 0.6);
+        pen.Line({dateAt + dateWidth + kAfterLabel, baseline}, {page.width(), baseline}, 0.6);
         top += kNameLine;
     }
     const int columns = layout_.perPage == 4 ? 2 : 1;
@@ -85,12 +96,10 @@ void WorksheetPaper::PaintPuzzle(PaperPen& pen, const Puzzle& puzzle, const QRec
              Qt::AlignLeft | Qt::AlignTop);
     double textHeight = 24;
     if (!key) {
+        // In lines broken here, which every device keeps: the grid starts below the last.
         const QRectF task(slot.left() + labelWidth, slot.top() + 2, slot.width() - labelWidth,
                           slot.height());
-        const QRectF used = PaperMetrics(taskFont).boundingRect(
-            task, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Task(puzzle));
-        pen.Text(task, Task(puzzle), taskFont, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        textHeight = std::max(textHeight, used.height() + 8);
+        textHeight = std::max(textHeight, pen.WrappedText(task, Task(puzzle), taskFont) + 8);
     }
     const int n = puzzle.Order();
     const double cell =
