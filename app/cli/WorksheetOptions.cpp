@@ -17,6 +17,7 @@ enum Option {
     kNoKey,
     kHeading,
     kOutput,
+    kSameStart,
     kOptionCount
 };
 struct OptionInfo {
@@ -32,7 +33,8 @@ constexpr std::array<OptionInfo, kOptionCount> kOptions = {{{"--worksheet", fals
                                                             {"--seed", true},
                                                             {"--no-key", false},
                                                             {"--heading", true},
-                                                            {"--output", true}}};
+                                                            {"--output", true},
+                                                            {"--same-start", false}}};
 
 // A whole argument as a decimal number of up to 18 digits, no sign; nothing otherwise.
 std::optional<std::int64_t> Number(std::string_view text) {
@@ -141,6 +143,7 @@ private:
             sheet.heading = values_[kHeading];
         }
         sheet.key = !given_[kNoKey];
+        sheet.request.sameStart = given_[kSameStart];
         if (!given_[kOutput] || values_[kOutput].empty()) {
             return Refuse("--worksheet needs --output FILE, the PDF file to write");
         }

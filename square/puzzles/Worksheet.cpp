@@ -108,18 +108,36 @@ std::vector<Puzzle> MakePuzzles(const WorksheetRequest& request) {
     Random random(request.seed);
     const int n = request.order;
     // Every (start number, orientation) once at most: squares from two start numbers hold
-    // different numbers, and no Siamese square is the same in two orientations.
+    // different numbers, and no Siamese square is the same in two orientations. From one start
+    // number, no two puzzles show the same numbers in the same cells.
     std::vector<std::pair<int, Symmetry>> taken;
+    std::vector<std::vector<std::int32_t>> shown;
     std::vector<Puzzle> puzzles;
     for (int i = 0; i < request.variants; ++i) {
+        Puzzle puzzle;
+        puzzle.label = Label(i);
+        if (request.sameStart) {
+            std::vector<std::int32_t> givens;
+            do {
+                puzzle.symmetry = kSymmetries[static_cast<std::size_t>(random.Below(8))];
+                puzzle.solution = Transformed(SiameseGrid(n, request.start), puzzle.symmetry);
+                puzzle.blanks = ChooseBlanks(n, BlankCount(n, request.difficulty), random);
+                givens = puzzle.solution.cells;
+                for (std::size_t cell = 0; cell < givens.size(); ++cell) {
+                    givens[cell] = puzzle.blanks[cell] ? 0 : givens[cell];
+                }
+            } while (std::find(shown.begin(), shown.end(), givens) != shown.end());
+            shown.push_back(givens);
+            puzzle.start = request.start;
+            puzzles.push_back(std::move(puzzle));
+            continue;
+        }
         std::pair<int, Symmetry> choice;
         do {
             const int start = i == 0 ? request.start : 1 + random.Below(kHighestStart);
             choice = {start, kSymmetries[static_cast<std::size_t>(random.Below(8))]};
         } while (std::find(taken.begin(), taken.end(), choice) != taken.end());
         taken.push_back(choice);
-        Puzzle puzzle;
-        puzzle.label = Label(i);
         puzzle.start = choice.first;
         puzzle.symmetry = choice.second;
         puzzle.solution = Transformed(SiameseGrid(n, choice.first), choice.second);

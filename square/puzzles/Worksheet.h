@@ -22,6 +22,9 @@ struct WorksheetRequest {
     Difficulty difficulty = Difficulty::Medium;
     int variants = 1;  // 1 to 40
     std::uint64_t seed = 1;
+    // Every variant from start, differing from the others by its orientation and its blanks
+    // only, instead of each from a start number of its own.
+    bool sameStart = false;
 };
 
 inline constexpr int kLowestWorksheetOrder = 3;
@@ -52,6 +55,8 @@ struct Puzzle {
 int BlankCount(int order, Difficulty difficulty);
 
 // The request's puzzles, labelled A, B, C, ...: the first from the request's start number, the
-// others from start numbers 1 to 50 chosen by the seed, each in an orientation chosen by the
-// seed, no two alike; each with BlankCount blanks that line sums alone can fill.
+// others from start numbers 1 to 50 chosen by the seed (or all from the request's start number,
+// for sameStart), each in an orientation chosen by the seed, no two alike; each with BlankCount
+// blanks that line sums alone can fill. From one start number an order allows at least 512
+// different puzzles (3 x 3 "schwer"), far more than kMostVariants.
 std::vector<Puzzle> MakePuzzles(const WorksheetRequest& request);

@@ -125,6 +125,24 @@ TEST(WorksheetCommandLine, PuzzlesAndKeyAreThoseOfTheSeed) {
     }
 }
 
+// --same-start: every puzzle of the sheet from the start number, 1 to 9 for a primary school.
+TEST(WorksheetCommandLine, SameStartGivesEveryPuzzleTheSameNumbers) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("gleich.pdf");
+    ASSERT_EQ(Zifferon({"--worksheet", "--order", "3", "--variants", "8", "--per-page", "4",
+                        "--same-start", "--no-key", "--output", path})
+                  .status,
+              0);
+    ASSERT_EQ(Pages(path), 2);
+    int tasks = 0;
+    for (int page = 1; page <= 2; ++page) {
+        const QString words = PageWords(path, page).join(' ');
+        tasks += static_cast<int>(words.count("Trage die Zahlen 1 bis 9 ein"));
+        EXPECT_EQ(words.count("Trage die Zahlen"), words.count("Trage die Zahlen 1 bis 9 ein"));
+    }
+    EXPECT_EQ(tasks, 8);
+}
+
 TEST(WorksheetCommandLine, TheSeedMakesTheSheet) {
     QTemporaryDir folder;
     const auto sheet = [&folder](const QString& name, const QStringList& more) {

@@ -132,6 +132,53 @@ TEST(Worksheet, VariantsAreDifferentTurnedSiameseSquaresFilledByLineSums) {
     }
 }
 
+// From one start number for all, the variants are the same numbers turned, mirrored and blanked
+// otherwise: all from that start number, no two showing the same numbers in the same cells.
+TEST(Worksheet, FromOneStartNumberNoTwoPuzzlesAlike) {
+    for (const int n : {3, 5}) {
+        for (const Difficulty difficulty :
+             {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+            WorksheetRequest request{n, 1, difficulty, 40, 7};
+            request.sameStart = true;
+            const std::vector<Puzzle> puzzles = MakePuzzles(request);
+            ASSERT_EQ(puzzles.size(), 40U);
+            std::set<std::vector<std::int32_t>> shown;
+            for (const Puzzle& puzzle : puzzles) {
+                EXPECT_EQ(puzzle.start, 1);
+                EXPECT_EQ(puzzle.Lowest(), 1);
+                EXPECT_EQ(puzzle.solution, Transformed(SiameseGrid(n, 1), puzzle.symmetry));
+                std::vector<std::int32_t> givens = puzzle.solution.cells;
+                for (std::size_t cell = 0; cell < givens.size(); ++cell) {
+                    givens[cell] = puzzle.blanks[cell] ? 0 : givens[cell];
+                }
+                shown.insert(givens);
+                ExpectFilledByLineSums(puzzle);
+            }
+            EXPECT_EQ(shown.size(), puzzles.size()) << n << " " << DifficultyName(difficulty);
+        }
+    }
+}
+
+// The smallest order allows more different puzzles from one start number than a sheet may
+// have, at every difficulty: eight orientations times the sets of blanks that line sums fill.
+TEST(Worksheet, OneStartNumberAllowsMorePuzzlesThanASheetHas) {
+    for (const Difficulty difficulty : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard}) {
+        const int k = BlankCount(3, difficulty);
+        int sets = 0;
+        for (unsigned mask = 0; mask < (1U << 9U); ++mask) {
+            std::vector<bool> blanks(9);
+            for (std::size_t i = 0; i < 9; ++i) {
+                blanks[i] = ((mask >> i) & 1U) != 0;
+            }
+            if (std::count(blanks.begin(), blanks.end(), true) == k &&
+                SolvableByLineSums(3, blanks)) {
+                ++sets;
+            }
+        }
+        EXPECT_GE(8 * sets, kMostVariants) << DifficultyName(difficulty);
+    }
+}
+
 TEST(Worksheet, HarderLeavesMoreBlanksAtEveryOrder) {
     for (int n = kLowestWorksheetOrder; n <= kHighestWorksheetOrder; n += 2) {
         EXPECT_LT(BlankCount(n, Difficulty::Easy), BlankCount(n, Difficulty::Medium)) << n;

@@ -19,6 +19,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int order, int start)
       PerPage(new QComboBox(this)),
       Heading(new QLineEdit(QStringLiteral("Magisches Quadrat"), this)),
       Key(new QCheckBox(QStringLiteral("Lösungen auf eigenen Seiten anhängen"), this)),
+      SameStart(new QCheckBox(QStringLiteral("Startzahl für &alle Rätsel"), this)),
       Seed(new QSpinBox(this)) {
     setWindowTitle(QStringLiteral("Arbeitsblatt – Zifferon"));
     Order->setRange(kLowestWorksheetOrder, kHighestWorksheetOrder);
@@ -51,6 +52,10 @@ WorksheetDialog::WorksheetDialog(QWidget* parent, int order, int start)
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Reihen:"), Order);
     form->addRow(QStringLiteral("&Startzahl:"), Start);
+    SameStart->setToolTip(
+        QStringLiteral("Jedes Rätsel mit denselben Zahlen; sie unterscheiden sich durch Drehung, "
+                       "Spiegelung und die leeren Felder."));
+    form->addRow(QString(), SameStart);
     form->addRow(QStringLiteral("Sch&wierigkeit:"), Level);
     form->addRow(QStringLiteral("&Varianten:"), Variants);
     form->addRow(QStringLiteral("Aufgaben je &Seite:"), PerPage);
@@ -83,6 +88,7 @@ WorksheetRequest WorksheetDialog::Request() const {
     request.difficulty = static_cast<Difficulty>(Level->currentIndex());
     request.variants = Variants->value();
     request.seed = static_cast<std::uint64_t>(Seed->value());
+    request.sameStart = SameStart->isChecked();
     return request;
 }
 

@@ -29,6 +29,7 @@ public:
     QComboBox* const PerPage;
     QLineEdit* const Heading;
     QCheckBox* const Key;
+    QCheckBox* const SameStart;  // "Startzahl für alle Rätsel"
     QSpinBox* const Seed;
 
 signals:
