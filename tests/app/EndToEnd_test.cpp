@@ -365,22 +365,5 @@ TEST_F(EndToEnd, CopiesTheSquareForOtherPrograms) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no X server.
-    if (testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    if (!xserver::StartXvfb("640x480x24")) {
-        std::fprintf(stderr, "could not start Xvfb\n");
-        xserver::Stop();
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 1;
-    {
-        QGuiApplication application(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    xserver::Stop();
-    return result;
+    return xserver::RunTests(argc, argv, "640x480x24", false);
 }

@@ -217,22 +217,5 @@ TEST_F(WindowManager, FullScreenAndBackKeepsAMaximisedWindowMaximised) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    // Listing the tests needs no X server.
-    if (testing::GTEST_FLAG(list_tests)) {
-        return RUN_ALL_TESTS();
-    }
-    if (!xserver::StartXvfb("1024x768x24") || !xserver::StartWindowManager()) {
-        std::fprintf(stderr, "could not start Xvfb with openbox\n");
-        xserver::Stop();
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 1;
-    {
-        QGuiApplication application(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    xserver::Stop();
-    return result;
+    return xserver::RunTests(argc, argv, "1024x768x24", true);
 }

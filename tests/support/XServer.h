@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -100,6 +104,29 @@ inline void Stop() {
             *process = -1;
         }
     }
+}
+
+// The main block of a test program on an X server of its own: lists the tests without one, or
+// starts the server with a screen of that size (and openbox, if asked), runs the tests with a
+// QGuiApplication on it and stops what it started.
+inline int RunTests(int argc, char** argv, const char* screen, bool withWindowManager) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests)) {
+        return RUN_ALL_TESTS();
+    }
+    if (!StartXvfb(screen) || (withWindowManager && !StartWindowManager())) {
+        std::fprintf(stderr, "could not start Xvfb%s\n", withWindowManager ? " with openbox" : "");
+        Stop();
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 1;
+    {
+        QGuiApplication application(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    Stop();
+    return result;
 }
 
 }  // namespace xserver

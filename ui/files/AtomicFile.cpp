@@ -233,7 +233,7 @@ int WriteNamed(const std::string& folder, const std::string& target, bool exists
         error = errno;
     }
     if (error != 0) {
-        unlink(temporary.c_str());
+        unlink(temporary.c_str());  // nothing of a failed save stays
     }
     remove.Release();
     return error;

@@ -1,6 +1,7 @@
 // What an atomic write replaces, and how: the file a link points to (the link stays), the old
 // file's permissions, and never something that is not a regular file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,27 @@ TEST_P(BothWays, RefusesAFileItsUserMayNotChange) {
     EXPECT_EQ(WEXITSTATUS(status), EACCES);
     EXPECT_EQ(Read(file), "bleibt");
     EXPECT_EQ(Listing(), (std::set<std::string>{"fest.tsv"}));
+}
+
+// A write that fails half-way (here at a file size limit, as a full disk would) leaves the old
+// file as it was and nothing else, either way.
+TEST_P(BothWays, AFailedWriteLeavesTheOldFileAndNothingElse) {
+    const fs::path file = folder_ / "alt.svg";
+    Write(file, "alt");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(WriteFileAtomically(file.string(), std::string(100000, 'x'), GetParam()));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+    EXPECT_EQ(Read(file), "alt");
+    EXPECT_EQ(Listing(), (std::set<std::string>{"alt.svg"}));
 }
 
 // A batch of saves ended by a signal at many moments leaves no temporary file: the unnamed file
