@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "square/MagicConstant.h"
+
 namespace {
 
 bool AllEqual(const std::vector<std::int64_t>& sums, std::int64_t value) {
@@ -88,8 +90,7 @@ SquareCheck CheckSquare(const NumberGrid& grid) {
     check.rowSums.assign(static_cast<std::size_t>(n), 0);
     check.columnSums.assign(static_cast<std::size_t>(n), 0);
     check.smallest = *std::min_element(grid.cells.begin(), grid.cells.end());
-    const std::int64_t n64 = n;
-    check.constant = n64 * check.smallest + n64 * (n64 * n64 - 1) / 2;
+    check.constant = MagicConstant(n, check.smallest);
 
     for (int r = 1; r <= n; ++r) {
         std::int64_t row = 0;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "square/MagicConstant.h"
 #include "square/puzzles/Symmetry.h"
 
 enum class Difficulty { Easy, Medium, Hard };
@@ -43,10 +44,7 @@ struct Puzzle {
     std::int64_t Highest() const {
         return std::int64_t{start} + std::int64_t{Order()} * Order() - 1;
     }
-    std::int64_t MagicSum() const {
-        const std::int64_t n = Order();
-        return n * start + n * (n * n - 1) / 2;
-    }
+    std::int64_t MagicSum() const { return MagicConstant(Order(), start); }
 };
 
 // How many blanks a puzzle of this order and difficulty gets: "leicht" fewer than "mittel",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "square/MagicConstant.h"
 #include "ui/paper/PaperPen.h"
 
 namespace {
@@ -75,8 +76,7 @@ SquarePaper::SquarePaper(const SquareTable& table) : table_(table), n_(table.Row
 }
 
 QString SquarePaper::Title() const {
-    const std::int64_t n = n_;
-    const std::int64_t sum = n * table_.StartNumber() + n * (n * n - 1) / 2;
+    const std::int64_t sum = MagicConstant(n_, table_.StartNumber());
     return QStringLiteral("Magisches Quadrat %1 × %1, Startzahl %2, magische Summe %3")
         .arg(n_)
         .arg(table_.StartNumber())

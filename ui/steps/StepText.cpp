@@ -26,11 +26,6 @@ QString StepLine(const WalkStep& step) {
     return QStringLiteral("%1: %2").arg(step.number).arg(RulePhrase(step.rule));
 }
 
-std::int64_t MagicConstant(int rows, std::int32_t startNumber) {
-    const std::int64_t n = rows;
-    return n * startNumber + n * (n * n - 1) / 2;
-}
-
 QString MagicConstantLine(int rows, std::int32_t startNumber) {
     return QStringLiteral("M = n · s + n(n² − 1)/2 = %1").arg(MagicConstant(rows, startNumber));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "square/MagicConstant.h"
 #include "square/SiameseWalk.h"
 
 // "Schritt für Schritt – 5 × 5 ab 1".
@@ -15,9 +16,6 @@ QString RulePhrase(WalkRule rule);
 
 // The number and the rule that placed it: "7: eins nach oben und eins nach rechts".
 QString StepLine(const WalkStep& step);
-
-// n·s + n(n² − 1)/2, in 64 bits so that no order and start number overflow it.
-std::int64_t MagicConstant(int rows, std::int32_t startNumber);
 
 // "M = n · s + n(n² − 1)/2 = 65".
 QString MagicConstantLine(int rows, std::int32_t startNumber);
