@@ -124,7 +124,8 @@ TEST_P(FullDisk, NeverLosesAFileAndSaysWhyASaveFailed) {
             lost += !complete && !intact;
             silent += saved && !complete;
             const QString message = messages_.join('\n');
-            unknown += message.contains("Unbekannt");
+            // The fallback for an errno without a German sentence of its own.
+            unknown += message.contains("mit dem Fehler Nummer");
             const QStringList left = disk_->Names();
             const QStringList expectedLeft = saved || overExisting
                                                  ? QStringList{"füller", GetParam().fileName}
