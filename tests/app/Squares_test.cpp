@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/RunZifferon.h"
 
 namespace {
@@ -33,14 +34,6 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* out) {
     *out << c.arguments.join(' ').toStdString();
-}
-
-std::string TestName(const std::string& text) {
-    std::string name;
-    for (const char c : text) {
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
 }
 
 class Line : public testing::TestWithParam<LineCase> {};

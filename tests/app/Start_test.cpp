@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace {
 
 struct Result {
@@ -178,14 +180,6 @@ struct CommandLineCase {
 
 void PrintTo(const CommandLineCase& c, std::ostream* out) {
     *out << c.arguments.join(' ').toStdString();
-}
-
-// A test name made of the letters and digits of a text.
-std::string TestName(std::string text) {
-    for (char& c : text) {
-        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return text;
 }
 
 class CommandLine : public testing::TestWithParam<CommandLineCase> {};
