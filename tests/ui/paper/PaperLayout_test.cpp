@@ -29,9 +29,12 @@ QSizeF PageOf(QPageLayout::Orientation orientation) {
         .size();
 }
 
-// Everything on each page of the content.
-std::vector<std::vector<PaperMark>> Pages(const PaperContent& content) {
-    const QSizeF page = PageOf(content.Orientation());
+// Everything on each page of the content, on A4 in its orientation or on the page given (the
+// SVG's sheet).
+std::vector<std::vector<PaperMark>> Pages(const PaperContent& content, QSizeF page = {}) {
+    if (page.isEmpty()) {
+        page = PageOf(content.Orientation());
+    }
     std::vector<std::vector<PaperMark>> pages;
     QImage image(10, 10, QImage::Format_RGB32);
     for (int index = 0; index < content.PageCount(page); ++index) {
@@ -97,6 +100,10 @@ TEST_P(SquareOnPaper, EveryLabelInsideItsCellTheDiagonalsInsideTheTableEveryPart
     square.StartNumber = GetParam().start;
     square.BuildSquare();
     const SquarePaper paper{SquareTable(square)};
+    // The SVG's sheet, the whole table at a fixed size, as well as A4.
+    const std::vector<std::vector<PaperMark>> sheet = Pages(paper, paper.SheetSize());
+    ASSERT_EQ(sheet.size(), 1U);
+    ExpectClearTexts(sheet[0], paper.SheetSize());
     const QSizeF page = PageOf(paper.Orientation());
     const std::vector<std::vector<PaperMark>> pages = Pages(paper);
     ASSERT_FALSE(pages.empty());
