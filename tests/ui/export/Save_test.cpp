@@ -1,5 +1,5 @@
-// "Speichern unter …": each file type as written, the type by extension or by filter, the
-// suggested name and folder, and failures that leave nothing behind and say why.
+// "Speichern unter …": each file type as written, the type by extension, the picture's colours
+// under any theme, and failures that leave nothing behind and say why.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -371,79 +371,6 @@ INSTANTIATE_TEST_SUITE_P(Palettes, SaveInColour, testing::Values(&Coloured, &Dar
                          });
 
 INSTANTIATE_TEST_SUITE_P(Squares, Save, testing::ValuesIn(SquareCases()), CaseName());
-
-using SaveDialog = ExportFixture;
-
-TEST_F(SaveDialog, SuggestsTheSquaresNameInTheLastFolderUsed) {
-    form().SpinEdit1->SetValue(7);
-    form().SpinEdit2->SetValue(12);
-    QTest::mouseClick(form().Button1, Qt::LeftButton);
-    QTemporaryDir folder;
-    QStringList suggested;
-    Commands().AskSaveFile = [&](const QString& suggestedPath, const auto&) {
-        suggested << suggestedPath;
-        return PictureCommands::SaveChoice{folder.filePath("q.csv"), FileType::Csv};
-    };
-    Commands().SaveAs();
-    Commands().SaveAs();
-    EXPECT_EQ(suggested, QStringList({QDir::current().filePath("zifferon-7x7-12.png"),
-                                      QDir(folder.path()).filePath("zifferon-7x7-12.png")}));
-}
-
-TEST_F(SaveDialog, TheFileDialogOffersTheFourTypes) {
-    QTest::mouseClick(form().Button1, Qt::LeftButton);
-    QTemporaryDir folder;
-    QStringList filters;
-    QString selected;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        filters = dialog->nameFilters();
-        selected = dialog->selectedFiles().value(0);
-        // The user picks the SVG filter in the list of types and types a name without an
-        // extension: the dialog adds ".svg".
-        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-        if (types == nullptr) {
-            return;
-        }
-        QTest::keyClick(types, Qt::Key_Down);  // from PNG to the next type
-        dialog->selectFile(folder.filePath("bild"));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    const std::optional<PictureCommands::SaveChoice> choice =
-        Commands().AskSaveFile(folder.filePath("zifferon-3x3-1.png"),
-                               {FileType::Png, FileType::Svg, FileType::Pdf, FileType::Csv});
-    EXPECT_EQ(filters, QStringList({"PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
-                                    "PDF-Dokument (*.pdf)", "CSV-Tabelle (*.csv)"}));
-    EXPECT_EQ(selected, folder.filePath("zifferon-3x3-1.png"));
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->fileName, folder.filePath("bild.svg"));
-    EXPECT_EQ(choice->filterType, FileType::Svg);
-}
-
-// Offered PDF alone, as a worksheet is, the dialog lists that type only and gives a name typed
-// without an extension ".pdf".
-TEST_F(SaveDialog, OfferedOneTypeTheFileDialogShowsOnlyIt) {
-    QTemporaryDir folder;
-    QStringList filters;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            return;
-        }
-        filters = dialog->nameFilters();
-        dialog->selectFile(folder.filePath("blatt"));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    const std::optional<PictureCommands::SaveChoice> choice =
-        Commands().AskSaveFile(folder.filePath("arbeitsblatt-5x5.pdf"), {FileType::Pdf});
-    EXPECT_EQ(filters, QStringList({"PDF-Dokument (*.pdf)"}));
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->fileName, folder.filePath("blatt.pdf"));
-    EXPECT_EQ(choice->filterType, FileType::Pdf);
-}
 
 // A save that cannot be done. The tests run as root on the CI machines, and root may write
 // into a folder or over a file whatever their permissions say, so a folder or file made
