@@ -30,9 +30,7 @@ void TForm1::FormCreate() {
     StartNumber = 1;
     PictureArea()->SetTable(&pictureTable_);
     commands_ = std::make_unique<PictureCommands>(*this, [this] { return SquareTable(*this); });
-    steps_ = std::make_unique<StepCommand>(*this, *PictureArea(), [this] {
-        return std::pair{Rows, StartNumber};
-    });
+    steps_ = std::make_unique<StepCommand>(*this, [this] { return std::pair{Rows, StartNumber}; });
     view_ = new ViewCommands(*this, *PictureArea(), *Panel1);
     ArrangePictureMenu(*PictureArea(),
                        {{view_->ZoomInAction, view_->ZoomOutAction, view_->ResetZoomAction,

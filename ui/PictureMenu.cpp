@@ -9,9 +9,6 @@
 #include "ui/keys/KeyTable.h"
 
 void ArrangePictureMenu(QWidget& area, const QList<QList<QAction*>>& groups) {
-    for (QAction* action : area.actions()) {
-        area.removeAction(action);
-    }
     area.setContextMenuPolicy(Qt::ActionsContextMenu);
     bool first = true;
     for (const QList<QAction*>& group : groups) {

@@ -8,5 +8,5 @@
 class QAction;
 class QWidget;
 
-// Puts the groups' actions, in order, as the menu of area, replacing what it had.
+// Puts the groups' actions, in order, as the menu of area; the one place that arranges it.
 void ArrangePictureMenu(QWidget& area, const QList<QList<QAction*>>& groups);

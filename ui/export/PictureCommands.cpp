@@ -89,21 +89,15 @@ PictureCommands::PictureCommands(TForm& form, std::function<SquareTable()> table
     connect(PrintAction, &QAction::triggered, this, &PictureCommands::Print);
     connect(PreviewAction, &QAction::triggered, this, &PictureCommands::Preview);
     connect(WorksheetAction, &QAction::triggered, this, &PictureCommands::Worksheet);
-    // The picture's context menu lists the actions; on the form they are the window's
-    // shortcuts.
-    vcl::PictureView* area = form_.PictureArea();
-    area->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // On the form the actions' keys are the window's shortcuts; the form puts the actions in
+    // the picture's menu (ui/PictureMenu.h).
     for (QAction* action : {CopyAction, SaveAction, PrintAction}) {
-        area->addAction(action);
         form_.addAction(action);
     }
-    area->addAction(PreviewAction);
-    area->addAction(WorksheetAction);
     // Checking any square needs no square drawn: always enabled, and no shortcut.
     CheckAction = new QAction(QStringLiteral("Quadrat prüfen …"), this);
     CheckAction->setObjectName(QStringLiteral("CheckAction"));
     connect(CheckAction, &QAction::triggered, this, [this] { CheckWindow::Open(form_); });
-    area->addAction(CheckAction);
     // A field with a selection keeps Ctrl+C: see eventFilter.
     for (QWidget* widget : form_.findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus) {

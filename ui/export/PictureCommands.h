@@ -1,6 +1,6 @@
 // The commands that take the square out of the window: "Kopieren" (Ctrl+C), "Speichern unter …"
-// (Ctrl+S) and "Drucken …" (Ctrl+P), in the picture area's context menu and as the window's
-// shortcuts, and in the menu besides "Druckvorschau …" and "Arbeitsblatt …". SVG, PDF and print
+// (Ctrl+S) and "Drucken …" (Ctrl+P), as the window's shortcuts, "Druckvorschau …" and
+// "Arbeitsblatt …"; the form puts them in the picture's menu. SVG, PDF and print
 // have the page layout of ui/paper/; the PNG and the clipboard's image are the window's picture.
 // They stay disabled until the window has drawn a square, and then always export the last square
 // drawn, as a whole: the picture by replaying the window's drawing record, the numbers from the

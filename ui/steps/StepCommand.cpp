@@ -7,7 +7,7 @@
 #include "ui/keys/KeyTable.h"
 #include "ui/steps/StepWindow.h"
 
-StepCommand::StepCommand(QWidget& window, QWidget& pictureArea, ShownSquare shown)
+StepCommand::StepCommand(QWidget& window, ShownSquare shown)
     : Action(new QAction(MenuText("Schritt für Schritt …", KeyCommand::Steps), this)),
       window_(window),
       shown_(std::move(shown)) {
@@ -15,7 +15,6 @@ StepCommand::StepCommand(QWidget& window, QWidget& pictureArea, ShownSquare show
     Action->setShortcutContext(Qt::WindowShortcut);
     Action->setEnabled(false);
     connect(Action, &QAction::triggered, this, [this] { Open(); });
-    pictureArea.addAction(Action);
     window_.addAction(Action);
     window_.installEventFilter(this);
 }

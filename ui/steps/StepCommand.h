@@ -23,8 +23,8 @@ public:
     // The order and start number of the square the main window shows.
     using ShownSquare = std::function<std::pair<int, std::int32_t>()>;
 
-    // Adds the command to the picture area's context menu and to the window's shortcuts.
-    StepCommand(QWidget& window, QWidget& pictureArea, ShownSquare shown);
+    // Adds the command to the window's shortcuts; the form puts it in the picture's menu.
+    StepCommand(QWidget& window, ShownSquare shown);
     ~StepCommand() override;
 
     QAction* const Action;
