@@ -21,7 +21,7 @@
 
 namespace {
 
-// The folder part of a path ("." for a bare name) and the name in it.
+// The folder part of a path: "." for a bare name, "/" for a name in the root.
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
