@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "square/SiameseWalk.h"
+
 void MagicSquare::ClearRegion(int n) {
     for (int row = 1; row <= n; ++row) {
         for (int column = 1; column <= n; ++column) {
@@ -27,44 +29,16 @@ void MagicSquare::BuildSquare() {
     }
     const int n = Rows;
     ClearRegion(n);
-
-    // CanBuild guarantees that s + n^2 - 1 fits, and the walk stores exactly n^2 numbers (for
-    // odd n it never lands on a filled cell), so counting up never overflows.
-    std::int32_t a = StartNumber;
-    int i = 1;
-    int j = n / 2 + 1;
-    Place(i, j, a);
-
+    // The walk (square/SiameseWalk.h) places exactly n^2 numbers, each in a cell of its own:
+    // for odd n it never lands on a filled cell.
+    const auto isFilled = [this](WalkCell cell) {
+        return filled_[CellGrid::IndexOf(cell.row, cell.column)];
+    };
+    WalkStep step = FirstWalkStep(n, StartNumber);
+    Place(step.cell.row, step.cell.column, step.number);
     while (!SquareComplete()) {
-        int nextRow = 0;
-        int nextColumn = 0;
-        if (i == 1) {
-            // The top row: the top right corner steps down, the rest wraps to the bottom row one
-            // column to the right.
-            if (j == n) {
-                nextRow = 2;
-                nextColumn = n;
-            } else {
-                nextRow = n;
-                nextColumn = j + 1;
-            }
-        } else if (j == n) {
-            // The last column wraps to the first column one row up.
-            nextRow = i - 1;
-            nextColumn = 1;
-        } else {
-            // Up and to the right, or straight down when that cell is already filled.
-            nextRow = i - 1;
-            nextColumn = j + 1;
-            if (filled_[CellGrid::IndexOf(nextRow, nextColumn)]) {
-                nextRow = i + 1;
-                nextColumn = j;
-            }
-        }
-        assert(!filled_[CellGrid::IndexOf(nextRow, nextColumn)]);
-        ++a;
-        i = nextRow;
-        j = nextColumn;
-        Place(i, j, a);
+        step = NextWalkStep(n, step, isFilled);
+        assert(!isFilled(step.cell));
+        Place(step.cell.row, step.cell.column, step.number);
     }
 }
