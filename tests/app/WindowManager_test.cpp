@@ -90,6 +90,9 @@ protected:
             environment.remove(name);
         }
         environment.insert("LANG", locale);
+        // Qt's settings (where the file dialog keeps its state) fresh for every start.
+        // (outside the folder, whose files the dialog lists).
+        environment.insert("XDG_CONFIG_HOME", settings_.filePath(locale));
         program_.setProcessEnvironment(environment);
         program_.setWorkingDirectory(folder_.path());
         program_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -125,15 +128,25 @@ protected:
         return RunTool("xprop", {"-id", window_, "_NET_WM_STATE"}).value_or(QString());
     }
 
-    // Generates the square of order n from the rows field, which has the focus at the start.
+    // Whether the window shows the table of order n: its top left corner is black.
+    bool TableShown(int n) const {
+        const std::optional<QRect> rect = ClientRect(window_);
+        const int corner = TableGeometry(n).FirstLine();
+        return rect && Grab(*rect).pixel(corner, corner) == qRgb(0, 0, 0);
+    }
+
+    // Generates the square of order n from the rows field, which has the focus at the start,
+    // and waits until it shows.
     void Generate(int n) {
         Keys({"ctrl+a"});
         ASSERT_TRUE(Xdotool({"type", QString::number(n)}));
         Keys({"Tab", "Tab", "space"});
-        QThread::msleep(500);
+        ASSERT_TRUE(WaitFor([&] { return TableShown(n); })) << "no table of order " << n;
+        QThread::msleep(300);  // let the window finish painting
     }
 
     QTemporaryDir folder_;
+    QTemporaryDir settings_;
     QProcess program_;
     QString window_;
 };
@@ -151,11 +164,19 @@ TEST_F(WindowManager, TheSaveDialogIsGermanInAnyLocale) {
             dialog = Xdotool({"search", "--onlyvisible", "--name", "^Speichern unter"});
             return dialog && !dialog->isEmpty();
         })) << locale;
-        QThread::msleep(800);  // the list is filled in the background
         const std::optional<QRect> rect = ClientRect(dialog->split('\n').first());
         ASSERT_TRUE(rect && rect->height() > 200) << locale;
-        // The band of the list with the file's row, clear of the name field and its cursor.
-        const QImage list = Grab(QRect(rect->x(), rect->y() + 50, rect->width(), 80));
+        // The band of the list with the file's row, clear of the name field and its cursor,
+        // once the list (filled in the background) has stopped changing.
+        const QRect band(rect->x(), rect->y() + 50, rect->width(), 80);
+        QImage list = Grab(band);
+        WaitFor([&] {
+            QThread::msleep(300);
+            const QImage now = Grab(band);
+            const bool settled = now == list && (!german || now == *german);
+            list = now;
+            return settled;
+        });
         if (!german) {
             german = list;
         } else {
