@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "support/Expect.h"
-#include "ui/SquareTable.h"
-#include "ui/TableText.h"
+#include "table/SquareTable.h"
+#include "table/TableText.h"
 
 namespace {
 

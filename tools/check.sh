@@ -21,7 +21,7 @@ jobs=$(nproc)
 # The static checks of .clang-tidy over the production code, from the plain build's compile
 # commands; any finding fails the check.
 echo "== clang-tidy"
-run-clang-tidy -p build -j "$jobs" -quiet "$PWD/(square|vcl|ui|app)/.*\.cpp\$" >build/clang-tidy.log 2>&1 ||
+run-clang-tidy -p build -j "$jobs" -quiet "$PWD/(square|table|files|vcl|ui|app)/.*\.cpp\$" >build/clang-tidy.log 2>&1 ||
     { grep -E "(warning|error):" build/clang-tidy.log | sort -u; exit 1; }
 # Qt wants a private runtime folder; CI machines and containers often have none.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -3,8 +3,8 @@
 // grid lines, and two heavier lines that set the sums apart.
 // The numbers and sums come from SquareTable, which the exports read too, and the places from
 // TableGeometry, which the tooltips and the screen reader's table read.
+#include "table/SquareTable.h"
 #include "ui/Form1.h"
-#include "ui/SquareTable.h"
 #include "ui/TableGeometry.h"
 #include "vcl/IntToStr.h"
 

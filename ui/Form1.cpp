@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "table/SquareTable.h"
 #include "ui/PictureMenu.h"
-#include "ui/SquareTable.h"
 #include "ui/export/PictureCommands.h"
 #include "ui/steps/StepCommand.h"
 #include "ui/view/ViewCommands.h"

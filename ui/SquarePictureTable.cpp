@@ -1,6 +1,6 @@
 #include "ui/SquarePictureTable.h"
 
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 #include "ui/TableGeometry.h"
 #include "vcl/IntToStr.h"
 

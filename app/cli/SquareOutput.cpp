@@ -9,10 +9,10 @@
 
 #include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
+#include "files/AtomicFile.h"
 #include "square/MagicSquare.h"
-#include "ui/SquareTable.h"
-#include "ui/TableText.h"
-#include "ui/files/AtomicFile.h"
+#include "table/SquareTable.h"
+#include "table/TableText.h"
 
 namespace {
 

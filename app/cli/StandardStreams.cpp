@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/cli/Messages.h"
-#include "ui/files/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 void OpenClosedStandardStreams() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {

@@ -7,7 +7,7 @@
 
 #include "app/cli/Messages.h"
 #include "app/cli/StandardStreams.h"
-#include "ui/files/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 int WriteWorksheet(const WorksheetLine& line, WorksheetMaker makeWorksheet) {
     const bool toStandardOutput = line.output == "-";

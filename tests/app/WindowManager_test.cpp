@@ -137,11 +137,27 @@ protected:
 
     // Generates the square of order n from the rows field, which has the focus at the start,
     // and waits until it shows.
+    // A window just shown may lose keys typed before it takes them (a cold start after a
+    // build), so the keys go again, the window activated anew, until the table shows.
     void Generate(int n) {
-        Keys({"ctrl+a"});
-        ASSERT_TRUE(Xdotool({"type", QString::number(n)}));
-        Keys({"Tab", "Tab", "space"});
-        ASSERT_TRUE(WaitFor([&] { return TableShown(n); })) << "no table of order " << n;
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+            ASSERT_TRUE(Xdotool({"windowactivate", "--sync", window_}));
+            // A click into the rows field (at its designed place) gives it the focus.
+            const std::optional<QRect> rect = ClientRect(window_);
+            ASSERT_TRUE(rect);
+            ASSERT_TRUE(Xdotool({"mousemove", QString::number(rect->x() + 186 + 23 + 20),
+                                 QString::number(rect->y() + 44 + 11), "click", "1"}));
+            ASSERT_TRUE(Xdotool({"mousemove", "1020", "764"}));
+            Keys({"ctrl+a"});
+            ASSERT_TRUE(Xdotool({"type", QString::number(n)}));
+            Keys({"Tab", "Tab", "space"});
+            for (int i = 0; i < 30 && !shown; ++i) {
+                shown = TableShown(n);
+                QThread::msleep(100);
+            }
+        }
+        ASSERT_TRUE(shown) << "no table of order " << n;
         QThread::msleep(300);  // let the window finish painting
     }
 

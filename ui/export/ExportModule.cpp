@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QLibrary>
 
-#include "ui/files/ModuleFileCheck.h"
+#include "files/ModuleFileCheck.h"
 
 namespace {
 

@@ -54,6 +54,6 @@ inline constexpr char kExportModuleEntry[] = "ZifferonExportModule";
 // The installed module, loaded on first use and kept; nothing when it cannot be loaded, with a
 // German message in error that names the module's file and says what is wrong with it.
 const ExportModule* LoadExportModule(QString& error);
-// The module in the file at path, checked before it is loaded (ui/files/ModuleFileCheck.h), so that
+// The module in the file at path, checked before it is loaded (files/ModuleFileCheck.h), so that
 // a damaged file is reported instead of crashing the program.
 const ExportModule* LoadExportModuleFrom(const QString& path, QString& error);

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "files/AtomicFile.h"
 #include "ui/export/ExportModule.h"
 #include "ui/export/PictureExport.h"
-#include "ui/files/AtomicFile.h"
 #include "ui/paper/PaperOutput.h"
 
 namespace {

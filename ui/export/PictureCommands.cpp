@@ -14,12 +14,12 @@
 #include <QtMath>
 #include <array>
 
-#include "ui/TableText.h"
+#include "files/AtomicFile.h"
+#include "table/TableText.h"
 #include "ui/check/CheckWindow.h"
 #include "ui/export/ExportModule.h"
 #include "ui/export/PaperPrinting.h"
 #include "ui/export/PictureExport.h"
-#include "ui/files/AtomicFile.h"
 #include "ui/keys/KeyTable.h"
 #include "ui/paper/PaperOutput.h"
 #include "ui/paper/SquarePaper.h"

@@ -16,7 +16,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 #include "ui/export/PictureMimeData.h"
 
 class QAction;
@@ -95,7 +95,7 @@ private:
     std::optional<SaveChoice> AskWithDialog(const QString& suggestedPath, const FileTypes& offered);
     // Saves the worksheet of the dialog as PDF, asking for the file.
     void SaveWorksheet(const WorksheetDialog& dialog);
-    // Writes the file atomically (ui/files/AtomicFile.h); false, with the reason, when it failed.
+    // Writes the file atomically (files/AtomicFile.h); false, with the reason, when it failed.
     static bool WriteFile(const QString& fileName, const QByteArray& contents, QString& reason);
     bool PictureIsEmpty() const;
     // The printing's set-up of these commands (ui/export/PaperPrinting.h).

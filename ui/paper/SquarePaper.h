@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 #include "ui/paper/PaperContent.h"
 
 class SquarePaper : public PaperContent {

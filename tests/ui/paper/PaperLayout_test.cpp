@@ -14,7 +14,7 @@
 #include "square/MagicSquare.h"
 #include "square/puzzles/Worksheet.h"
 #include "support/CaseName.h"
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 #include "ui/paper/PaperPen.h"
 #include "ui/paper/SquarePaper.h"
 #include "ui/paper/WorksheetPaper.h"

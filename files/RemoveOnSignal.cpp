@@ -1,4 +1,4 @@
-#include "ui/files/RemoveOnSignal.h"
+#include "files/RemoveOnSignal.h"
 
 #include <unistd.h>
 #include <csignal>

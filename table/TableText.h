@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 
 // Numbers separated by tabs, each line ended by "\n".
 std::string TableAsTabText(const SquareTable& table);

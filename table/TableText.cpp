@@ -1,4 +1,4 @@
-#include "ui/TableText.h"
+#include "table/TableText.h"
 
 #include <charconv>
 #include <cstdint>

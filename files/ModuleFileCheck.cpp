@@ -1,4 +1,4 @@
-#include "ui/files/ModuleFileCheck.h"
+#include "files/ModuleFileCheck.h"
 
 #include <elf.h>
 #include <fcntl.h>

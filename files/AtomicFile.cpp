@@ -1,4 +1,4 @@
-#include "ui/files/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 #include <set>
 #include <string_view>
 
-#include "ui/files/RemoveOnSignal.h"
+#include "files/RemoveOnSignal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/SquareTable.h"
+#include "table/SquareTable.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <thread>
 
-#include "ui/files/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace {
 
