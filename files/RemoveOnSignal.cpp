@@ -51,6 +51,11 @@ RemoveOnSignal::RemoveOnSignal(const std::string& path) {
     action.sa_mask = SignalSet();
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
         sigaction(kSignals[i], &action, &gPrevious[i]);
+        // An ignored signal (SIGHUP under nohup) ends nothing: it stays ignored, and the file
+        // is written on.
+        if (gPrevious[i].sa_handler == SIG_IGN) {
+            sigaction(kSignals[i], &gPrevious[i], nullptr);
+        }
     }
     gArmed = 1;
     installed_ = true;

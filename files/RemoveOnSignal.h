@@ -8,7 +8,8 @@
 
 // While an object of this class lives, SIGINT, SIGTERM and SIGHUP first remove the file at
 // path, then end the program as they would have without it (or reach the handler that was
-// there before). One such file at a time: objects of it do not nest.
+// there before); one that was ignored stays ignored. One such file at a time: objects of it do
+// not nest.
 class RemoveOnSignal {
 public:
     explicit RemoveOnSignal(const std::string& path);

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "files/AtomicFile.h"
+#include "files/RemoveOnSignal.h"
 
 namespace {
 
@@ -166,6 +167,33 @@ TEST_P(BothWays, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(WEXITSTATUS(status), EFBIG);
     EXPECT_EQ(Read(file), "alt");
     EXPECT_EQ(Listing(), (std::set<std::string>{"alt.svg"}));
+}
+
+// A signal that ends the program removes the file first; one the program ignores (SIGHUP under
+// nohup) stays ignored and removes nothing.
+TEST_F(AtomicFile, ASignalRemovesTheTemporaryFileUnlessItIsIgnored) {
+    for (const bool ignored : {false, true}) {
+        const fs::path file = folder_ / "temporär";
+        Write(file, "x");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGHUP, ignored ? SIG_IGN : SIG_DFL);
+            const RemoveOnSignal remove(file.string());
+            raise(SIGHUP);
+            _exit(fs::exists(file) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            EXPECT_TRUE(fs::exists(file));
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
+            EXPECT_FALSE(fs::exists(file));
+        }
+        fs::remove(file);
+    }
 }
 
 // A batch of saves ended by a signal at many moments leaves no temporary file: the unnamed file
